@@ -1,0 +1,111 @@
+#include "game/turn_loop.h"
+
+#include "game/movement.h"
+#include "pc/kamenicky.h"
+#include "pc/machine.h"
+#include "screen/marked_text.h"
+
+namespace kronobal {
+
+void show_room_description(RoomId room) {
+    const Room& here = room_table[room];
+    print_marked(narrative_colors, "\n\n%s\n"_k, here.descriptions[here.state]);
+}
+
+void show_room_items(RoomId room) {
+    print_marked(narrative_colors, "\n\nVěci, které vidíš:\n"_k);
+    for (ObjectId object : room_table[room].items.slots) {
+        if (object == NOTHING) break;
+        print_marked(list_colors, "  ~%s~"_k, object_names[object]);
+    }
+}
+
+void show_exits(RoomId room) {
+    print_marked(narrative_colors, "\n\nMůžeš jít na:\n"_k);
+    for (int direction = DIR_NORTH; direction <= DIR_DOWN; ++direction)
+        if (room_table[room].exit_mask & direction_table[direction].exit_bit)
+            print_marked(exit_colors, "  %s"_k, direction_table[direction].label);
+    pc::set_text_color(8);
+    pc::set_background_color(0);
+}
+
+void show_menu_line() {
+    // Straight to the console, so without the line breaks' pauses.
+    pc::console_line_feed();
+    pc::console_line_feed();
+    pc::console_line_feed();
+    pc::console_carriage_return();
+    print_marked(narrative_colors,
+                 "V~E~zmi   ~P~rozkoumej   Po~U~žij   P~O~lož   ~C~o neseš   ~A~ntišéf!   ~K~onec!"_k);
+    pc::set_text_color(8);
+    pc::set_background_color(0);
+}
+
+namespace {
+
+// North, south, east and west look at the exit first; up and down leave it to move_player.
+void walk(Direction direction, bool test_exit_first) {
+    if (test_exit_first && (room_table[current_room].exit_mask & direction_table[direction].exit_bit) == 0) return;
+    current_room = move_player(current_room, direction);
+}
+
+void dispatch(pc::KeyCode key) {
+    switch (key) {
+        case KEY_UP: return walk(DIR_NORTH, true);
+        case KEY_DOWN: return walk(DIR_SOUTH, true);
+        case KEY_RIGHT: return walk(DIR_EAST, true);
+        case KEY_LEFT: return walk(DIR_WEST, true);
+        case KEY_ESC: return;
+        default: break;
+    }
+    switch (key_letter(key)) {
+        case 'D': return walk(DIR_DOWN, false);
+        case 'J': return walk(DIR_SOUTH, true);
+        case 'N': return walk(DIR_UP, false);
+        case 'S': return walk(DIR_NORTH, true);
+        case 'V': return walk(DIR_EAST, true);
+        case 'Z': return walk(DIR_WEST, true);
+        case WIN_CHARACTER: game_won = 1; return;
+        default: return;
+    }
+}
+
+// True when the player confirms that he wants to stop.
+bool quit_confirmed() {
+    clear_screen(7, 0);
+    if (game_won != 0) return true;
+    print_marked(narrative_colors, "\n\nOpravdu chceš zkončit tuto ~nádhernou~ hru? [~A~/~N~]\n"_k);
+    return key_letter(read_key()) == 'A';
+}
+
+}  // namespace
+
+bool play_turn() {
+    clear_screen(7, 0);
+    show_room_description(current_room);
+    show_room_items(current_room);
+    show_exits(current_room);
+    show_menu_line();
+
+    const pc::KeyCode key = read_key();
+    dispatch(key);
+    const bool asked_to_quit = key == KEY_ESC || key_letter(key) == 'K';
+    if (!asked_to_quit && game_won == 0) return true;
+    return !quit_confirmed();
+}
+
+int run_game() {
+    pc::seed_random(static_cast<unsigned>(pc::calendar_seconds() & 0xFFFF));
+    pc::set_cursor_type(pc::CURSOR_HIDDEN);
+    read_key();  // the intro stays until the player is ready
+
+    current_room = 0;
+    while (play_turn()) {
+    }
+
+    clear_screen(7, 0);
+    pc::set_cursor_type(pc::CURSOR_NORMAL);
+    return 0;
+}
+
+}  // namespace kronobal

@@ -1,0 +1,93 @@
+// The whole state of a game and the constant tables every part of it reads. All of it is
+// static data, changed in place for the whole run; nothing is allocated.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kronobal {
+
+using RoomId = std::int16_t;
+using ObjectId = std::int16_t;
+
+enum : ObjectId {
+    NOTHING = 0,  // no object: the terminator of every item list, never listed
+    SHOVEL = 1,
+    GOLD_KEY = 2,
+    SILVER_KEY = 3,
+    IRON_KEY = 4,
+    ROPE = 5,
+    CIGARETTES = 6,
+    MATCHES = 7,
+    WATCH = 8,
+    COMPUTER = 9,
+    SNACK = 10,
+    BUTTON = 11,
+    THE_END = 12,
+};
+inline constexpr int OBJECT_COUNT = 13;  // NOTHING included
+
+inline constexpr int INVENTORY_CAPACITY = 12;
+inline constexpr int ROOM_ITEM_CAPACITY = 8;
+
+// Objects from the first slot on, in the order they were added; every slot behind the
+// last object holds NOTHING, and there is always one slot more than the capacity.
+template <int Capacity>
+struct ItemList {
+    static constexpr int capacity = Capacity;
+    std::array<ObjectId, Capacity + 1> slots{};
+    bool operator==(const ItemList&) const = default;
+};
+using Inventory = ItemList<INVENTORY_CAPACITY>;
+using RoomItems = ItemList<ROOM_ITEM_CAPACITY>;
+
+struct Room {
+    std::int16_t state = 0;                      // selects the description: 0, 1 or 2
+    std::array<const char*, 3> descriptions{};  // Kamenicky texts; empty for unreachable states
+    std::int16_t exit_mask = 0;                  // direction bits, see direction_table
+    std::array<RoomId, 6> exit_targets{};        // one slot per set bit, in bit order
+    RoomItems items{};
+};
+
+inline constexpr int ROOM_TABLE_SIZE = 33;  // locations 0-22; 23-32 stay empty, never reached
+inline constexpr int LOCATION_COUNT = 23;
+
+enum Direction : int {
+    DIR_NOWHERE = 0,
+    DIR_NORTH = 1,
+    DIR_SOUTH = 2,
+    DIR_EAST = 3,
+    DIR_WEST = 4,
+    DIR_UP = 5,
+    DIR_DOWN = 6,
+};
+
+struct DirectionInfo {
+    std::int16_t exit_bit;  // 1 << (direction - 1); 0 for DIR_NOWHERE
+    const char* label;      // the exits line shows it; its highlighted letter is its key
+};
+extern const std::array<DirectionInfo, 7> direction_table;
+
+struct ColorScheme {
+    int text;
+    int background;
+    int highlight_text;
+    int highlight_background;
+};
+inline constexpr ColorScheme narrative_colors{2, 0, 14, 0};
+inline constexpr ColorScheme list_colors{3, 0, 12, 0};
+inline constexpr ColorScheme exit_colors{9, 0, 12, 0};
+
+extern const std::array<const char*, OBJECT_COUNT> object_names;
+extern const std::array<const char*, OBJECT_COUNT> object_descriptions;
+
+extern std::array<Room, ROOM_TABLE_SIZE> room_table;
+extern Inventory inventory;
+extern RoomId current_room;
+extern std::int16_t game_won;
+
+// Puts every table back to its state at program start. The game itself never calls it
+// (one run is one game); hosts that play several games in one process do.
+void reset_world();
+
+}  // namespace kronobal

@@ -1,0 +1,57 @@
+// What a host (terminal, window, key script) offers the emulated PC. The PC is the only
+// caller; the game never sees a host. Every call happens on the game's one thread.
+#pragma once
+
+#include <cstdint>
+
+#include "pc/keyboard.h"
+#include "pc/text_screen.h"
+
+namespace pc {
+
+struct TimeOfDay {
+    int hours = 0;    // 0-23
+    int minutes = 0;  // 0-59
+    int seconds = 0;  // 0-59
+};
+
+// Why the PC waits for input.
+enum class Wait {
+    key_test,   // the game asks whether a key is waiting: look, but do not block
+    pause,      // a pause: wait up to timeout_ms, buffering whatever is typed
+    key_read,   // the game blocks until a key comes: wait as long as it takes
+    collect,    // the game is about to throw waiting keys away: take in what has arrived
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Show the screen as it is now. Called before every pause and before every blocking
+    // wait for a key; a host that draws only what changed may be called often.
+    virtual void present(const TextScreen& screen) = 0;
+
+    // Put any keys that have arrived into the keyboard buffer. For Wait::pause, return
+    // after at most timeout_ms; for Wait::key_read, return once a key is in the buffer;
+    // for Wait::key_test and Wait::collect, return at once.
+    // A host that must end the game (the keys ran out, the terminal closed, a signal)
+    // throws GameInterrupted from here: the game holds no resources, so unwinding is safe.
+    virtual void wait_for_input(Wait why, int timeout_ms, Keyboard& keyboard) = 0;
+
+    // A monotonic clock in milliseconds; pauses are measured against it.
+    virtual std::int64_t monotonic_ms() = 0;
+    // Calendar time in seconds since 1970 and the local time of day.
+    virtual std::int64_t calendar_seconds() = 0;
+    virtual TimeOfDay time_of_day() = 0;
+
+    // Run the player's command interpreter and wait for it to end; the host gives it the
+    // screen and takes it back. Returns false when it could not be started at all.
+    virtual bool run_shell() = 0;
+};
+
+// Thrown by a host to end the game early; carries the exit status the host wants.
+struct GameInterrupted {
+    int exit_status;
+};
+
+}  // namespace pc

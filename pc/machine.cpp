@@ -1,0 +1,87 @@
+#include "pc/machine.h"
+
+namespace pc {
+
+namespace {
+Machine the_machine;
+
+// Late by more than this (the process was stopped, or the game sat waiting for a key):
+// the running deadline starts afresh instead of rushing through the next pauses.
+constexpr std::int64_t MAX_PAUSE_CATCH_UP_MS = 250;
+}  // namespace
+
+Machine& machine() { return the_machine; }
+
+void power_on(Host& host) {
+    the_machine = Machine{};
+    the_machine.host = &host;
+}
+
+void set_video_mode(int mode) { set_mode(the_machine.screen, mode); }
+int video_mode() { return the_machine.screen.mode; }
+int screen_width() { return the_machine.screen.columns; }
+void set_text_color(int color) { the_machine.screen.text_color = static_cast<std::uint8_t>(color & 15); }
+void set_background_color(int color) { the_machine.screen.background = static_cast<std::uint8_t>(color & 7); }
+void clear_text_screen() { clear(the_machine.screen); }
+void move_cursor(int column, int row) { move_cursor(the_machine.screen, column, row); }
+void write_char(std::uint8_t character) { write_character(the_machine.screen, character); }
+void console_line_feed() { console_line_feed(the_machine.screen); }
+void console_carriage_return() { console_carriage_return(the_machine.screen); }
+void set_cursor_type(int type) { the_machine.screen.cursor_type = type; }
+
+void stdout_write(const char* text) {
+    for (; *text != 0; ++text) stdout_put(the_machine.screen, static_cast<std::uint8_t>(*text));
+}
+
+void load_user_font(const std::uint8_t* glyphs) { load_font(the_machine.screen, glyphs); }
+void load_builtin_font() { load_builtin_font(the_machine.screen); }
+
+KeyCode read_key_blocking() {
+    while (!has_key(the_machine.keyboard)) {
+        the_machine.host->present(the_machine.screen);
+        the_machine.host->wait_for_input(Wait::key_read, -1, the_machine.keyboard);
+    }
+    the_machine.pause_deadline_running = false;
+    return pop_key(the_machine.keyboard);
+}
+
+bool key_waiting() {
+    if (!has_key(the_machine.keyboard))
+        the_machine.host->wait_for_input(Wait::key_test, 0, the_machine.keyboard);
+    return has_key(the_machine.keyboard);
+}
+
+void discard_waiting_keys() {
+    the_machine.host->wait_for_input(Wait::collect, 0, the_machine.keyboard);
+    discard_keys(the_machine.keyboard);
+}
+
+void pause_ms(int milliseconds) {
+    Host& host = *the_machine.host;
+    host.present(the_machine.screen);
+    std::int64_t now = host.monotonic_ms();
+    if (!the_machine.pause_deadline_running || now - the_machine.pause_deadline > MAX_PAUSE_CATCH_UP_MS) {
+        the_machine.pause_deadline = now;
+        the_machine.pause_deadline_running = true;
+    }
+    if (milliseconds > 0) the_machine.pause_deadline += milliseconds;
+    while ((now = host.monotonic_ms()) < the_machine.pause_deadline)
+        host.wait_for_input(Wait::pause, static_cast<int>(the_machine.pause_deadline - now), the_machine.keyboard);
+}
+
+std::int64_t calendar_seconds() { return the_machine.host->calendar_seconds(); }
+TimeOfDay time_of_day() { return the_machine.host->time_of_day(); }
+
+// The classic DOS compilers' linear congruential generator, high bits out.
+void seed_random(unsigned seed) { the_machine.random_state = seed; }
+
+int next_random() {
+    the_machine.random_state = the_machine.random_state * 22695477u + 1u;
+    return static_cast<int>((the_machine.random_state >> 16) & 0x7FFF);
+}
+
+int random_index(int n) { return static_cast<int>(static_cast<std::int32_t>(n) * next_random() / 32768); }
+
+bool run_command_interpreter() { return the_machine.host->run_shell(); }
+
+}  // namespace pc

@@ -1,0 +1,71 @@
+// The emulated PC that the game runs on: one text screen, one keyboard buffer, one clock,
+// one random generator, all shown and fed by the attached host. These free functions are
+// the game's whole view of the platform.
+#pragma once
+
+#include <cstdint>
+
+#include "pc/host.h"
+#include "pc/keyboard.h"
+#include "pc/text_screen.h"
+
+namespace pc {
+
+struct Machine {
+    TextScreen screen;
+    Keyboard keyboard;
+    Host* host = nullptr;
+    std::int64_t pause_deadline = 0;  // monotonic ms at which the running pauses end
+    bool pause_deadline_running = false;
+    std::uint32_t random_state = 1;
+};
+
+Machine& machine();
+
+// Powers the PC on afresh with this host attached: mode 3, a blank light-grey-on-black
+// screen, the cursor at column 1 of row 1, the built-in font, an empty keyboard buffer.
+void power_on(Host& host);
+
+// Text screen (columns and rows from 1).
+void set_video_mode(int mode);
+int video_mode();
+int screen_width();
+void set_text_color(int color);       // 0-15
+void set_background_color(int color);  // 0-7
+void clear_text_screen();              // blanks in the current colours; the cursor stays
+void move_cursor(int column, int row);
+void write_char(std::uint8_t character);  // the console write: wraps and scrolls
+void console_line_feed();
+void console_carriage_return();
+void set_cursor_type(int type);  // CURSOR_HIDDEN, CURSOR_SOLID, CURSOR_NORMAL
+
+// The standard output stream, which is the screen.
+void stdout_write(const char* text);
+
+// Video BIOS character generator: 256 glyphs of 32 bytes each, or the built-in font.
+void load_user_font(const std::uint8_t* glyphs);
+void load_builtin_font();
+
+// Keyboard.
+KeyCode read_key_blocking();  // shows the screen first; blocks until a key, no echo
+bool key_waiting();
+void discard_waiting_keys();  // reads and throws away every key now waiting
+
+// Clock. A pause shows the screen, then waits against a running deadline so that many
+// short pauses add up to their nominal total; keys typed meanwhile are buffered.
+void pause_ms(int milliseconds);
+std::int64_t calendar_seconds();
+TimeOfDay time_of_day();
+
+// Random generator: values 0 to 32767, seeded once by the game.
+void seed_random(unsigned seed);
+int next_random();
+
+// The game's one way to draw a random number: floor(n * r / 32768) for the next value r,
+// the product formed in 32 bits, so the result lies in 0 to n - 1.
+int random_index(int n);
+
+// Runs the command interpreter and waits for it; false when it could not be started.
+bool run_command_interpreter();
+
+}  // namespace pc

@@ -1,0 +1,36 @@
+// The 23 locations of the map, by their labels, and the room table as a game starts.
+#pragma once
+
+#include "game/world_model.h"
+
+namespace kronobal {
+
+enum : RoomId {
+    ARRIVAL = 0,
+    ROCK_FOOT = 1,
+    MEADOW = 2,
+    DEEP_FOREST = 3,
+    FORK = 4,
+    POTATO_FIELD = 5,
+    WOODPILE = 6,
+    RIVERBANK_EAST = 7,
+    FORD = 8,
+    RIVERBANK_WEST = 9,
+    PATH_END = 10,
+    ROBBERS_DEN = 11,
+    GATE = 12,
+    RIVER_PATH = 13,
+    BIG_TREE = 14,
+    SOUTH_CROSSROADS = 15,
+    EAST_WALL = 16,
+    CHEST_SITE = 17,
+    FORTRESS_HEART = 18,
+    WEST_WALL = 19,
+    GOLDEN_DOOR = 20,
+    TREETOP = 21,
+    ROCK_TOP = 22,
+};
+
+extern const std::array<Room, ROOM_TABLE_SIZE> initial_room_table;
+
+}  // namespace kronobal
