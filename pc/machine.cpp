@@ -80,7 +80,9 @@ int next_random() {
     return static_cast<int>((the_machine.random_state >> 16) & 0x7FFF);
 }
 
-int random_index(int n) { return static_cast<int>(static_cast<std::int32_t>(n) * next_random() / 32768); }
+int scale_random(int n, int r) { return static_cast<int>(static_cast<std::int32_t>(n) * r / 32768); }
+
+int random_index(int n) { return scale_random(n, next_random()); }
 
 bool run_command_interpreter() { return the_machine.host->run_shell(); }
 

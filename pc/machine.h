@@ -64,6 +64,8 @@ int next_random();
 // The game's one way to draw a random number: floor(n * r / 32768) for the next value r,
 // the product formed in 32 bits, so the result lies in 0 to n - 1.
 int random_index(int n);
+// The same scaling for a given value r (0 to 32767).
+int scale_random(int n, int r);
 
 // Runs the command interpreter and waits for it; false when it could not be started.
 bool run_command_interpreter();

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "pc/machine.h"
+
+namespace {
+
+TEST(RandomIndex, ScalesTheExtremeValuesIntoRange) {
+    struct Case {
+        int n, r, expected;
+    };
+    const Case cases[] = {
+        {5, 0, 0}, {5, 32767, 4}, {9, 0, 0}, {9, 32767, 8}, {3, 32767, 2}, {79, 32767, 78}, {24, 32767, 23},
+        {9, 3640, 0}, {9, 3641, 1},  // 9 * 3641 = 32769 is the first product past 32768
+    };
+    for (const Case& c : cases) EXPECT_EQ(pc::scale_random(c.n, c.r), c.expected) << "n=" << c.n << " r=" << c.r;
+}
+
+TEST(RandomGenerator, GivesValuesUpTo32767AndRepeatsForTheSameSeed) {
+    pc::seed_random(12345);
+    std::set<int> first;
+    int high = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const int r = pc::next_random();
+        ASSERT_GE(r, 0);
+        ASSERT_LE(r, 32767);
+        high = std::max(high, r);
+        first.insert(r);
+    }
+    EXPECT_GT(high, 30000);
+    EXPECT_GT(first.size(), 900u);
+    pc::seed_random(12345);
+    const int again = pc::next_random();
+    pc::seed_random(12345);
+    EXPECT_EQ(pc::next_random(), again);
+}
+
+}  // namespace
