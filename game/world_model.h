@@ -47,6 +47,7 @@ struct Room {
     std::int16_t exit_mask = 0;                  // direction bits, see direction_table
     std::array<RoomId, 6> exit_targets{};        // one slot per set bit, in bit order
     RoomItems items{};
+    bool operator==(const Room&) const = default;
 };
 
 inline constexpr int ROOM_TABLE_SIZE = 33;  // locations 0-22; 23-32 stay empty, never reached
