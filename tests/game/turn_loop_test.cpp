@@ -61,6 +61,11 @@ TEST(Walking, ReachesEveryRoomThisSideOfTheRiverWithLettersAndArrows) {
     EXPECT_EQ(current_room, ROBBERS_DEN);
 }
 
+TEST(Walking, UpFromTheRockFootAndEastFromTheLandingPlaceLeadIntoDeadEnds) {
+    walk("<Enter> j n", {{ARRIVAL, 0}, {ROCK_FOOT, 0}, {ROCK_TOP, 0}});
+    walk("<Enter> v", {{ARRIVAL, 0}, {MEADOW, 0}});
+}
+
 TEST(Walking, LowerAndUpperCaseLettersAndArrowsWalkAlike) {
     walk("<Enter> S J <Up> <Down> s j", {{ARRIVAL, 0}, {FORK, 0}, {ARRIVAL, 0}, {FORK, 0}, {ARRIVAL, 0},
                                          {FORK, 0}, {ARRIVAL, 0}});

@@ -73,7 +73,7 @@ namespace {
 std::string golden_text(const Screen& s) {
     const pc::TextScreen& screen = s.screen;
     std::ostringstream out;
-    out << "@ keys=" << s.keys_pressed << " ms=" << s.ms << " mode=" << screen.mode << " cursor="
+    out << "@ mode=" << screen.mode << " cursor="
         << screen.cursor_column << "," << screen.cursor_row
         << " cursor_visible=" << (screen.cursor_type != pc::CURSOR_HIDDEN) << "\n";
     out << "text:\n" << text(screen) << "fg:\n";

@@ -51,7 +51,9 @@ std::string text(const pc::TextScreen& screen);
 // The text colour digits (hex) of one row.
 std::string fg_row(const pc::TextScreen& screen, int row);
 
-// Compares a screen with tests/golden/NAME.txt (text rows in Kamenicky, then the colours).
+// Compares a screen with tests/golden/NAME.txt: the mode and cursor, the text rows in
+// Kamenicky, then the colours. When and after how many keys it was taken is left out, so
+// that tests reaching the same screen by different ways share one file.
 // With KRONOBAL_UPDATE_GOLDEN=1 in the environment the file is written instead.
 void expect_golden(const std::string& name, const Screen& screen);
 

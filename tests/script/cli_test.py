@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Drives the real kronobal-script binary as a player's replay would."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+BINARY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kronobal-script"
+FIXED = ["--time", "1000000000"]
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def code_pages():
+    """Both columns of pc/codepage_tables.h, as lists of 256 characters."""
+    tables, current = [], None
+    for line in open(os.path.join(TOP, "pc", "codepage_tables.h"), encoding="utf-8"):
+        if "std::array<char32_t, 256>" in line:
+            current = []
+            tables.append(current)
+        elif current is not None and line.strip().startswith("0x"):
+            current += [chr(int(v, 16)) for v in line.replace(",", " ").split()]
+    return tables
+
+
+KAMENICKY, BUILTIN = code_pages()
+
+
+def as_builtin(text):
+    """How a game text looks on the screen while the built-in font is loaded."""
+    return "".join(BUILTIN[KAMENICKY.index(c)] if ord(c) >= 0x80 else c for c in text)
+
+
+def play(*args, stdin=None):
+    return subprocess.run([BINARY, *args], input=stdin, capture_output=True, text=True, timeout=60)
+
+
+def snapshots(keys, *extra):
+    result = play(*FIXED, "--json", "--every-key", *extra, keys)
+    return result, [json.loads(line) for line in result.stdout.splitlines()]
+
+
+def room_number(snapshot):
+    """The number line that opens a room's first description, as the screen shows it."""
+    for line in snapshot["text"]:
+        stripped = line.rstrip()
+        if stripped.isdigit() or stripped == "5/1":
+            return stripped
+    return None
+
+
+class Walking(unittest.TestCase):
+    def walk(self, keys, rooms):
+        result, shots = snapshots(keys)
+        self.assertEqual(result.returncode, 2, result.stderr)
+        # One snapshot at the intro's key wait, one per turn, then the final screen.
+        turns = shots[1:-1]
+        self.assertEqual([room_number(s) for s in turns], rooms)
+        for i, shot in enumerate(shots):
+            self.assertEqual(shot["keys"], min(i, len(shots) - 2))
+            self.assertEqual((shot["mode"], shot["cols"], shot["font"]), (3, 80, "builtin"))
+            self.assertFalse(shot["cursor_visible"])
+            for name in ("text", "fg", "bg"):
+                self.assertEqual(len(shot[name]), 25)
+                self.assertTrue(all(len(row) == 80 for row in shot[name]), name)
+        return shots
+
+    def test_every_room_this_side_of_the_river_with_letters_and_arrows(self):
+        self.walk("<Enter> z v s <Right> s z <Left> z z v <Down>",
+                  ["0", "3", "0", "4", "5/1", "6", "7", "8", "9", "10", "9", "11"])
+
+    def test_the_dead_ends_and_the_ford_trap_have_no_way_out(self):
+        for keys, rooms in [("<Enter> v s j v z n d", ["0", "2"] + ["2"] * 6),
+                            ("<Enter> j n s j v z n d", ["0", "1", "22"] + ["22"] * 6),
+                            ("<Enter> s <Up> <Left> <Up> s j v z", ["0", "4", "7", "8"] + [None] * 5)]:
+            shots = self.walk(keys, rooms)
+            last = [row.rstrip() for row in shots[-1]["text"]]
+            exits = last.index(as_builtin("Můžeš jít na:"))
+            self.assertEqual(last[exits + 1:exits + 3], ["", ""], keys)
+
+    def test_colours_of_the_first_turn(self):
+        _, shots = snapshots("<Enter>")
+        first = shots[1]
+        menu = first["text"][24]
+        self.assertTrue(menu.startswith("VEzmi   Prozkoumej"))
+        self.assertEqual(first["fg"][24][:6], "2e2222")
+        self.assertEqual(set("".join(first["bg"])), {"0"})
+
+
+class Output(unittest.TestCase):
+    def test_text_snapshots_have_a_header_and_25_trimmed_rows(self):
+        result = play(*FIXED, "--every-key", "<Enter> K")
+        self.assertEqual(result.returncode, 2)
+        lines = result.stdout.split("\n")
+        self.assertEqual(lines[-1], "")
+        lines = lines[:-1]
+        self.assertEqual(len(lines), 4 * 26)
+        headers = lines[::26]
+        self.assertEqual(headers[0], "@ keys=0 ms=0 mode=3 cursor=1,1")
+        self.assertRegex(headers[1], r"^@ keys=1 ms=\d+ mode=3 cursor=67,25$")
+        self.assertTrue(all(line == line.rstrip() for line in lines))
+        self.assertEqual(lines[26 * 2 + 24], as_builtin("Opravdu chceš zkončit tuto nádhernou hru? [A/N]"))
+
+    def test_quitting_ends_with_status_zero_on_a_cleared_screen(self):
+        result = play(*FIXED, "<Enter> k a")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.split("\n")
+        self.assertRegex(lines[0], r"^@ keys=3 ms=\d+ mode=3 cursor=1,25$")
+        self.assertEqual(lines[1:26], [""] * 25)
+
+    def test_alpha_wins_at_once(self):
+        result = play(*FIXED, "<Enter> α")
+        self.assertEqual(result.returncode, 0)
+
+    def test_the_same_keys_and_clock_give_the_same_screens(self):
+        a = play(*FIXED, "--json", "--every-key", "<Enter> s s z")
+        b = play(*FIXED, "--json", "--every-key", "<Enter> s s z")
+        self.assertEqual(a.stdout, b.stdout)
+
+
+class KeysFromFiles(unittest.TestCase):
+    def test_a_file_with_comments_and_standard_input_play_alike(self):
+        script = "# to the fork\n<Enter>  s   # north\n\tj # and back\n"
+        with tempfile.NamedTemporaryFile("w", suffix=".keys", delete=False) as f:
+            f.write(script)
+        try:
+            from_file = play(*FIXED, "-f", f.name)
+            from_stdin = play(*FIXED, "-f", "-", stdin=script)
+            from_argument = play(*FIXED, "<Enter> s j")
+        finally:
+            os.unlink(f.name)
+        self.assertEqual(from_file.returncode, 2)
+        self.assertEqual(from_file.stdout, from_argument.stdout)
+        self.assertEqual(from_stdin.stdout, from_argument.stdout)
+
+
+class BadCommandLines(unittest.TestCase):
+    def test_are_refused_with_status_64_before_the_game_starts(self):
+        for args, message in [(["<Enter> <Bogus>"], "unknown key name <Bogus>"),
+                              (["--frobnicate"], "unknown option --frobnicate"),
+                              (["--time"], "--time takes"),
+                              (["--time", "soon", "s"], "--time takes"),
+                              (["--patience", "-5", "s"], "--patience takes"),
+                              (["-f", "/nonexistent/keys"], "cannot read /nonexistent/keys"),
+                              (["s", "j"], "give the keys once")]:
+            result = play(*args)
+            self.assertEqual(result.returncode, 64, args)
+            self.assertIn(message, result.stderr, args)
+            self.assertEqual(result.stdout, "", args)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)

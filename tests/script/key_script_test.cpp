@@ -1,0 +1,62 @@
+#include "hosts/script/key_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using script::parse_key_script;
+
+TEST(KeyScript, EveryCharacterIsTheKeyThatTypesIt) {
+    struct Case {
+        const char* text;
+        std::vector<pc::KeyCode> keys;
+    };
+    const Case cases[] = {
+        {"e", {0x1265}},
+        {"E", {0x1245}},
+        {"a z 1 0", {0x1E61, 0x2C7A, 0x0231, 0x0B30}},
+        {"?!.,/", {0x353F, 0x0221, 0x342E, 0x332C, 0x352F}},
+        {"č Ř ů", {0x0087, 0x009E, 0x0096}},  // Czech letters: their Kamenicky codes
+        {"α", {0x00E0}},
+        {">", {0x343E}},
+        {"<Space><Enter><Esc><Tab><Backspace>", {0x3920, 0x1C0D, 0x011B, 0x0F09, 0x0E08}},
+        {"<Up><Down><Left><Right>", {0x4800, 0x5000, 0x4B00, 0x4D00}},
+        {"<F1><F10>", {0x3B00, 0x4400}},
+        {"<Alt-C><Alt-c><Ctrl-C>", {0x2E00, 0x2E00, 0x2E03}},
+        {"<lt><#>", {0x333C, 0x0423}},
+        {"<0x1234><0xabcd>", {0x1234, 0xABCD}},
+        {"  s\tj\r\n v  ", {0x1F73, 0x246A, 0x2F76}},
+        {"s # north, and this is a comment: <Nonsense> z\nj", {0x1F73, 0x246A}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        const script::KeyScript parsed = parse_key_script(c.text);
+        EXPECT_EQ(parsed.error, "") << c.text;
+        EXPECT_EQ(parsed.keys, c.keys) << c.text;
+    }
+}
+
+TEST(KeyScript, AnythingItCannotTypeIsAnErrorThatNamesItAndItsLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"s\n<Foo>", "line 2: unknown key name <Foo>"},
+        {"<F11>", "line 1: unknown key name <F11>"},
+        {"<F0>", "line 1: unknown key name <F0>"},
+        {"<Alt-1>", "line 1: unknown key name <Alt-1>"},
+        {"<0x123>", "line 1: unknown key name <0x123>"},
+        {"<space>", "line 1: unknown key name <space>"},
+        {"s <Up", "line 1: a '<' without its '>' (write <lt> for the key '<')"},
+        {"€", "line 1: no key types the character €"},
+        {"\x01", "line 1: no key types the character U+0001"},
+    };
+    for (const Case& c : cases) {
+        const script::KeyScript parsed = parse_key_script(c.text);
+        EXPECT_EQ(parsed.error, c.error) << c.text;
+        EXPECT_TRUE(parsed.keys.empty());
+    }
+}
+
+}  // namespace
