@@ -1,0 +1,93 @@
+#include "world/room_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kronobal;
+
+// The lines a text puts on the screen. A final line break only closes the last line; it
+// opens no line of its own.
+std::vector<std::string> screen_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (text.empty() || text.back() != '\n') lines.push_back(line);
+    return lines;
+}
+
+// Kamenicky is one byte a character, and a highlight mark takes no cell.
+std::size_t visible_length(const std::string& line) {
+    std::size_t length = 0;
+    for (char c : line) length += c != '~';
+    return length;
+}
+
+bool is_number(const std::string& line) {
+    return !line.empty() && line.find_first_not_of("0123456789") == std::string::npos;
+}
+
+struct Shape {
+    const char* name;
+    const char* text;
+    std::size_t lines;
+    const char* first_line;  // nullptr: a later state, which carries no number line
+    bool ends_with_break;
+    int highlights;  // -1 where the count is free (the marks must still pair up)
+};
+
+TEST(RoomTexts, KeepTheirShapeAndFitTheScreen) {
+    const Shape shapes[] = {
+        {"arrival", arrival_text, 6, "0", false, 3},
+        {"meadow", meadow_text, 7, "2", false, 0},
+        {"potato field", potato_field_text, 3, "5/1", false, 4},
+        {"inside the crocodile", inside_crocodile_text, 2, nullptr, true, -1},
+        {"robbers' den", robbers_den_text, 3, "11", false, -1},
+        {"robbers smoking", robbers_smoking_text, 3, nullptr, true, -1},
+        {"gate", gate_text, 5, "12", true, -1},
+        {"fortress heart", fortress_heart_text, 4, "18", true, -1},
+        {"west wall", west_wall_text, 7, "19", false, -1},
+        {"rock top", rock_top_text, 10, "22", true, -1},
+    };
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(s.name);
+        const std::string text = s.text;
+        const std::vector<std::string> lines = screen_lines(text);
+        EXPECT_EQ(lines.size(), s.lines);
+        if (s.first_line) {
+            EXPECT_EQ(lines.front(), s.first_line);
+        } else {
+            EXPECT_FALSE(is_number(lines.front())) << lines.front();
+        }
+        EXPECT_EQ(!text.empty() && text.back() == '\n', s.ends_with_break);
+        for (const std::string& line : lines) EXPECT_LE(visible_length(line), 78u) << line;
+
+        // An unpaired mark would paint the rest of the description in the highlight colour.
+        const auto marks = std::count(text.begin(), text.end(), '~');
+        EXPECT_EQ(marks % 2, 0);
+        if (s.highlights >= 0) {
+            EXPECT_EQ(marks / 2, s.highlights);
+        }
+    }
+}
+
+TEST(RoomTexts, WestWallSetsTheInscriptionApartWithAnEmptyFourthLine) {
+    const std::vector<std::string> lines = screen_lines(west_wall_text);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[3], "");
+    EXPECT_NE(lines[2], "");
+    EXPECT_NE(lines[4], "");
+}
+
+}  // namespace
