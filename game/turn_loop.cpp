@@ -1,5 +1,7 @@
 #include "game/turn_loop.h"
 
+#include "commands/item_menus.h"
+#include "commands/use_command.h"
 #include "game/movement.h"
 #include "pc/kamenicky.h"
 #include "pc/machine.h"
@@ -59,10 +61,15 @@ void dispatch(pc::KeyCode key) {
         default: break;
     }
     switch (key_letter(key)) {
+        case 'C': return show_inventory();
         case 'D': return walk(DIR_DOWN, false);
+        case 'E': return take_item(current_room);
         case 'J': return walk(DIR_SOUTH, true);
         case 'N': return walk(DIR_UP, false);
+        case 'O': return drop_item(current_room);
+        case 'P': return examine_item();
         case 'S': return walk(DIR_NORTH, true);
+        case 'U': return use_item(current_room);
         case 'V': return walk(DIR_EAST, true);
         case 'Z': return walk(DIR_WEST, true);
         case WIN_CHARACTER: game_won = 1; return;

@@ -1,0 +1,131 @@
+#include "commands/item_menus.h"
+
+#include "game/item_lists.h"
+#include "pc/kamenicky.h"
+#include "screen/marked_text.h"
+
+namespace kronobal {
+
+namespace {
+
+constexpr char INVENTORY_BULLET = 4;  // the small diamond of the PC character set
+
+// The moves between the screen start and the final key wait of each command.
+
+void offer_to_take(RoomItems& here) {
+    if (count_items(inventory) >= INVENTORY_CAPACITY) {
+        print_marked(narrative_colors, "\nUž máš toho dost!\n"_k);
+        return;
+    }
+    const int entries = count_items(here);
+    if (entries == 0) {
+        print_marked(narrative_colors, "\nNení co vzít!\n"_k);
+        return;
+    }
+    print_marked(narrative_colors, "\nO co máš zájem?\n"_k);
+    show_lettered_menu(here.slots);
+    const ObjectId chosen = read_choice(here.slots, entries);
+    if (chosen == NOTHING) {
+        print_marked(narrative_colors, "\n\nJakýmsi nedopatřením se stalo, že ~si's~ vzal ~nic~\n"_k);
+        return;
+    }
+    print_marked(narrative_colors, "\n\nVzal jsi tuto věc: ~%s~\n"_k, object_names[chosen]);
+    inventory.slots[count_items(inventory)] = chosen;
+    remove_item(here, chosen);
+}
+
+void offer_to_drop(RoomItems& here) {
+    if (count_items(inventory) == 0) {
+        print_marked(narrative_colors, "\nCo chceš položit, ~dyť~ nic neneseš ~(~jojonejseš~)~!\n"_k);
+        return;
+    }
+    if (count_items(here) >= ROOM_ITEM_CAPACITY) {
+        print_marked(narrative_colors, "\nNení tu nikde dost místa!\n"_k);
+        return;
+    }
+    print_marked(narrative_colors, "\nČeho se chceš zbavit?\n"_k);
+    show_lettered_menu(inventory.slots);
+    const ObjectId chosen = read_choice(inventory.slots, count_items(inventory));
+    if (chosen == NOTHING) {
+        print_marked(narrative_colors, "\n\nJakýmsi nedopatřením se stalo, ~že's~ položil ~nic~\n"_k);
+        return;
+    }
+    print_marked(narrative_colors, "\n\nPoložil jsi tuto věc: ~%s~\n"_k, object_names[chosen]);
+    here.slots[count_items(here)] = chosen;
+    remove_item(inventory, chosen);
+}
+
+void list_inventory() {
+    print_marked(narrative_colors, "\n\nSeznam věcí, které máš u sebe:\n\n"_k);
+    if (count_items(inventory) == 0) {
+        print_marked(narrative_colors, "Máš u sebe ~nic~.\n"_k);
+        return;
+    }
+    for (ObjectId object : inventory.slots) {
+        if (object == NOTHING) break;
+        print_marked(list_colors, "  %c ~%s~\n"_k, INVENTORY_BULLET, object_names[object]);
+    }
+}
+
+void offer_to_examine() {
+    // The question comes even when there is nothing to examine.
+    print_marked(narrative_colors, "\nCo chceš prozkoumat?"_k);
+    const int entries = show_lettered_menu(inventory.slots);
+    if (entries == 0) {
+        print_marked(narrative_colors,
+                     "\n\nCo chceš prozkoumat, když nic nemáš!\n\nAch ta ~Skleněná Róza~ a už v tak mladém věku."_k);
+        return;
+    }
+    const ObjectId chosen = read_choice(inventory.slots, entries);
+    if (chosen == NOTHING) {
+        print_marked(narrative_colors, "\n\nNic jsi neprozkoumal!"_k);
+        return;
+    }
+    print_marked(narrative_colors, "\n\nProzkoumal jsi tuto věc: ~%s~\n%s"_k, object_names[chosen],
+                 object_descriptions[chosen]);
+}
+
+}  // namespace
+
+void take_item(RoomId room) {
+    clear_screen(7, 0);
+    offer_to_take(room_table[room].items);
+    read_key();
+}
+
+void drop_item(RoomId room) {
+    clear_screen(7, 0);
+    offer_to_drop(room_table[room].items);
+    read_key();
+}
+
+void show_inventory() {
+    clear_screen(7, 0);
+    list_inventory();
+    read_key();
+}
+
+void examine_item() {
+    clear_screen(7, 0);
+    offer_to_examine();
+    read_key();
+}
+
+int show_lettered_menu(std::span<const ObjectId> slots) {
+    int listed = 0;
+    for (ObjectId object : slots) {
+        if (object == NOTHING) break;
+        print_marked(list_colors, "\n[~%c~].....~%s~"_k, 'A' + listed, object_names[object]);
+        ++listed;
+    }
+    return listed;
+}
+
+ObjectId read_choice(std::span<const ObjectId> slots, int entries) {
+    // A key without a character reads as code 0 and so lands below 'A'.
+    const int index = static_cast<int>(key_letter(read_key())) - 'A';
+    if (index < 0 || index >= entries || index >= static_cast<int>(slots.size())) return NOTHING;
+    return slots[index];  // NOTHING there chooses nothing too
+}
+
+}  // namespace kronobal
