@@ -4,9 +4,11 @@
 #include <cstddef>
 
 #include "commands/item_menus.h"
+#include "commands/watch_computer.h"
 #include "game/item_lists.h"
 #include "pc/kamenicky.h"
 #include "screen/marked_text.h"
+#include "world/effects.h"
 
 namespace kronobal {
 
@@ -26,18 +28,18 @@ struct UseEntry {
 // clang-format off
 constexpr UseEntry use_table[] = {
     {.object = NOTHING, .effect = nullptr},  // the list terminator: never chosen
-    {.object = SHOVEL, .effect = nullptr},
-    {.object = GOLD_KEY, .effect = nullptr},
-    {.object = SILVER_KEY, .effect = nullptr},
-    {.object = IRON_KEY, .effect = nullptr},
-    {.object = ROPE, .effect = nullptr},
-    {.object = CIGARETTES, .effect = nullptr},
-    {.object = MATCHES, .effect = nullptr},
-    {.object = WATCH, .effect = nullptr},
-    {.object = COMPUTER, .effect = nullptr},
-    {.object = SNACK, .effect = nullptr},
-    {.object = BUTTON, .effect = nullptr},
-    {.object = THE_END, .effect = nullptr},
+    {.object = SHOVEL, .effect = [](RoomId room, ObjectId) { use_shovel(room); }},
+    {.object = GOLD_KEY, .effect = use_key},
+    {.object = SILVER_KEY, .effect = use_key},
+    {.object = IRON_KEY, .effect = use_key},
+    {.object = ROPE, .effect = [](RoomId room, ObjectId) { use_rope(room); }},
+    {.object = CIGARETTES, .effect = [](RoomId room, ObjectId) { use_cigarettes(room); }},
+    {.object = MATCHES, .effect = [](RoomId room, ObjectId) { use_matches(room); }},
+    {.object = WATCH, .effect = [](RoomId, ObjectId) { use_watch(); }},
+    {.object = COMPUTER, .effect = [](RoomId room, ObjectId) { use_computer(room); }},
+    {.object = SNACK, .effect = [](RoomId room, ObjectId) { use_snack(room); }},
+    {.object = BUTTON, .effect = [](RoomId room, ObjectId) { use_button(room); }},
+    {.object = THE_END, .effect = [](RoomId room, ObjectId) { use_end(room); }},
 };
 // clang-format on
 static_assert(std::size(use_table) == OBJECT_COUNT);

@@ -1,0 +1,141 @@
+// The shape of every text the puzzles print: how many lines, whether it opens and closes
+// with a line break, no line wider than 78 visible characters (the marks take no cell),
+// and the highlight switched off again at the end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "commands/watch_computer.h"
+#include "world/dig_texts.h"
+#include "world/key_texts.h"
+#include "world/rope_fire_food_texts.h"
+
+namespace {
+
+using namespace kronobal;
+
+struct Shape {
+    const char* name;
+    const char* text;
+    int lines;
+    bool opens_with_break;
+    bool closes_with_break;
+};
+
+const Shape shapes[] = {
+    {"worker's reward", worker_reward_text, 4, true, true},
+    {"worker struck", worker_struck_text, 4, true, true},
+    {"two half-heads", half_heads_text, 2, true, true},
+    {"rope dug up", rope_dug_text, 2, true, true},
+    {"crocodile and shovel", crocodile_dig_text, 2, true, true},
+    {"iron key dug up", iron_key_dug_text, 1, true, true},
+    {"nothing dug up", nothing_dug_text, 1, true, true},
+    {"chest dug up", chest_dug_text, 3, true, true},
+    {"robbers and shovel", robbers_dig_text, 2, true, true},
+    {"button dug up", button_dug_text, 1, true, true},
+    {"dig line 0", dig_failure_lines[0], 1, true, true},
+    {"dig line 1", dig_failure_lines[1], 2, true, true},
+    {"dig line 2", dig_failure_lines[2], 1, true, true},
+    {"dig line 3", dig_failure_lines[3], 2, true, true},
+    {"dig line 4", dig_failure_lines[4], 1, true, true},
+    {"gate opened", gate_opened_text, 2, true, true},
+    {"chest opened", chest_opened_text, 2, true, true},
+    {"door kicked open", door_kicked_open_text, 3, true, true},
+    {"key line 0", key_failure_lines[0], 1, false, true},
+    {"key line 1", key_failure_lines[1], 1, false, true},
+    {"key line 2", key_failure_lines[2], 1, false, true},
+    {"treasure", treasure_text, 5, true, true},
+    {"end wasted", end_wasted_text, 1, true, true},
+    {"rope thrown", rope_thrown_text, 2, true, true},
+    {"rope line 0", rope_failure_lines[0], 1, false, true},
+    {"rope line 1", rope_failure_lines[1], 1, false, true},
+    {"rope line 2", rope_failure_lines[2], 1, false, true},
+    {"fire", fire_text, 6, true, true},
+    {"match struck", match_struck_text, 1, true, true},
+    {"robbers smoke", robbers_smoke_text, 4, true, true},
+    {"cigarette smoked", cigarette_smoked_text, 1, true, true},
+    {"no matches", no_matches_text, 2, true, true},
+    {"crocodile fed", crocodile_fed_text, 3, true, true},
+    {"snack eaten", snack_eaten_text, 2, true, true},
+    {"thrown out of the swamp", out_of_the_swamp_text, 4, true, true},
+    {"antidote", antidote_text, 3, true, true},
+    {"crocodile poisoned", crocodile_poisoned_text, 5, true, true},
+    {"button shock", button_shock_text, 1, true, true},
+    {"opener 0", computer_openers[0], 2, false, true},
+    {"opener 1", computer_openers[1], 3, false, true},
+    {"opener 2", computer_openers[2], 1, false, true},
+    {"opener 3", computer_openers[3], 2, false, true},
+    {"opener 4", computer_openers[4], 4, false, true},
+    {"saying 7", computer_sayings[7], 2, false, false},
+    {"saying 8", computer_sayings[8], 7, false, true},
+    {"hint 7", hint_table[7].general, 2, false, false},
+    {"hint 19", hint_table[19].general, 1, false, true},
+    {"hint 22", hint_table[22].general, 1, false, false},
+};
+
+// The lines between the opening and the closing break, if any.
+std::vector<std::string> lines_of(const Shape& s) {
+    std::string body = s.text;
+    if (s.opens_with_break) body.erase(0, 1);
+    if (s.closes_with_break) body.pop_back();
+    std::vector<std::string> lines(1);
+    for (const char c : body) {
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    }
+    return lines;
+}
+
+int visible_width(const std::string& line) {
+    int width = 0;
+    for (const char c : line) width += c != '~';
+    return width;
+}
+
+TEST(PuzzleTexts, KeepTheirLineCountsBreaksAndWidth) {
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(s.name);
+        const std::string text = s.text;
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.front() == '\n', s.opens_with_break);
+        EXPECT_EQ(text.back() == '\n', s.closes_with_break);
+        const std::vector<std::string> lines = lines_of(s);
+        EXPECT_EQ(static_cast<int>(lines.size()), s.lines);
+        for (const std::string& line : lines) EXPECT_LE(visible_width(line), 78) << line;
+        int marks = 0;
+        for (const char c : text) marks += c == '~';
+        EXPECT_EQ(marks % 2, 0) << "the highlight would stay on after the text";
+    }
+}
+
+TEST(PuzzleTexts, EveryHintSayingAndOneLineTextIsOneLineWide) {
+    // The texts not in the table above are single lines without breaks.
+    std::vector<const char*> single = {computer_sayings.begin(), computer_sayings.begin() + 7};
+    for (const Hint& hint : hint_table) {
+        if (hint.general != nullptr && hint.general != hint_table[7].general &&
+            hint.general != hint_table[19].general && hint.general != hint_table[22].general)
+            single.push_back(hint.general);
+        if (hint.alternative != nullptr) single.push_back(hint.alternative);
+    }
+    for (const char* text : single) {
+        const std::string s = text;
+        EXPECT_EQ(s.find('\n'), std::string::npos) << s;
+        EXPECT_LE(visible_width(s), 78) << s;
+    }
+}
+
+TEST(PuzzleTexts, TheTreasureHasOnlyAnEllipsisOnItsFourthLine) {
+    EXPECT_EQ(lines_of({"treasure", treasure_text, 5, true, true})[3], "...");
+}
+
+TEST(PuzzleTexts, EveryOpenerEndsWithAColon) {
+    for (const char* opener : computer_openers) {
+        const std::string s = opener;
+        ASSERT_GE(s.size(), 2u);
+        EXPECT_EQ(s.substr(s.size() - 2), ":\n") << s;
+    }
+}
+
+}  // namespace

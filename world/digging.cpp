@@ -1,0 +1,85 @@
+// Digging with the shovel: the way five objects and the chest come into the world. Each
+// find is guarded by its room's state, so each happens once, and only while the room has
+// a free place for what comes up; a full room gets a joke line like everywhere else.
+#include "game/item_lists.h"
+#include "pc/machine.h"
+#include "screen/marked_text.h"
+#include "world/dig_texts.h"
+#include "world/effects.h"
+#include "world/rooms.h"
+
+namespace kronobal {
+
+namespace {
+
+void add_to_room(Room& here, ObjectId object) { here.items.slots[count_items(here.items)] = object; }
+
+void say(const char* text) { print_marked(narrative_colors, "%s", text); }
+
+// True when the room has decided what digging there does.
+bool dig_in_place(RoomId room) {
+    Room& here = room_table[room];
+    // The crocodile answers the shovel whatever lies at the ford.
+    if (room == FORD) {
+        say(crocodile_dig_text);
+        return true;
+    }
+    if (count_items(here.items) >= ROOM_ITEM_CAPACITY) return false;
+
+    switch (room) {
+        case POTATO_FIELD:
+            if (here.state == 0) {
+                here.state = 1;
+                add_to_room(here, SNACK);
+                say(worker_reward_text);
+            } else if (here.state == 1) {
+                here.state = 2;
+                add_to_room(here, COMPUTER);
+                say(worker_struck_text);
+            } else {
+                say(half_heads_text);
+            }
+            return true;
+        case RIVERBANK_EAST:
+            // Once the rope is out the hole is just a hole: not a word.
+            if (here.state == 0) {
+                here.state = 1;
+                add_to_room(here, ROPE);
+                say(rope_dug_text);
+            }
+            return true;
+        case PATH_END:
+            if (here.state == 0) {
+                here.state = 1;
+                add_to_room(here, IRON_KEY);
+                say(iron_key_dug_text);
+            } else {
+                say(nothing_dug_text);
+            }
+            return true;
+        case CHEST_SITE:
+            if (here.state == 0) {
+                here.state = 1;  // the chest is part of the room, not an object
+                say(chest_dug_text);
+            } else {
+                say(nothing_dug_text);
+            }
+            return true;
+        case ROBBERS_DEN: say(robbers_dig_text); return true;
+        case DEEP_FOREST:
+            if (here.state != 0) return false;
+            say(button_dug_text);
+            here.state = 1;
+            add_to_room(here, BUTTON);
+            return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void use_shovel(RoomId room) {
+    if (!dig_in_place(room)) say(dig_failure_lines[pc::random_index(DIG_FAILURE_COUNT)]);
+}
+
+}  // namespace kronobal
