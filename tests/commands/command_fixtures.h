@@ -3,20 +3,16 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 #include "game/world_model.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/world_setup.h"
 
 namespace fixtures {
 
-// The inventory becomes exactly `objects`, in this order; each is taken out of any
-// location it lay in, so that every object stays in one place.
-void carry(std::initializer_list<kronobal::ObjectId> objects);
-
-// The location's list becomes exactly `objects`, in this order, taken from wherever they were.
-void lay(kronobal::RoomId room, std::initializer_list<kronobal::ObjectId> objects);
+using harness::carry;
+using harness::lay;
 
 // Runs `command` with `keys` and checks that the world is still whole after it.
 harness::Played run_command(const std::string& keys, const std::function<void()>& command);

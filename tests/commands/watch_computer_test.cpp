@@ -11,7 +11,7 @@
 #include "screen/marked_text.h"
 #include "tests/support/game_harness.h"
 #include "tests/world/effect_screen.h"
-#include "tests/world/world_setup.h"
+#include "tests/support/world_setup.h"
 #include "world/rooms.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST(Watch, ShowsTheTimeOfDayWithTheHoursPaddedBySpaceAndTheRestByZero) {
     };
     for (const Case& c : cases) {
         harness::new_game();
-        world_setup::carry({WATCH});
+        harness::carry({WATCH});
         const auto map_before = room_table;
         const auto tell_the_time = [] {
             clear_screen(7, 0);
@@ -63,7 +63,7 @@ TEST(Watch, ShowsTheTimeOfDayWithTheHoursPaddedBySpaceAndTheRestByZero) {
                   "Pozorně ses zadíval na své hodinky zn. Větrov - a zjistil jsi zajímavou");
         EXPECT_EQ(harness::row(played.final_screen.screen, 24), c.shown);
         EXPECT_EQ(inventory, (Inventory{{WATCH}}));
-        EXPECT_EQ(world_setup::changed_rooms(map_before), "");
+        EXPECT_EQ(harness::changed_rooms(map_before), "");
     }
 }
 
@@ -98,7 +98,7 @@ TEST(Computer, GivesTheHintForTheRoomAndItsStateOrElseASaying) {
             for (unsigned seed : {3u, 12345u}) {
                 SCOPED_TRACE(testing::Message() << "room " << c.room << " state " << state << " seed " << seed);
                 harness::new_game();
-                world_setup::carry({COMPUTER});
+                harness::carry({COMPUTER});
                 room_table[c.room].state = state;
                 const auto map_before = room_table;
 
@@ -122,7 +122,7 @@ TEST(Computer, GivesTheHintForTheRoomAndItsStateOrElseASaying) {
                     // A hint takes one draw, a saying two: opener first, then saying.
                     EXPECT_EQ(pc::next_random(), answer == Answer::saying ? third : second);
                 });
-                EXPECT_EQ(world_setup::changed_rooms(map_before), "");
+                EXPECT_EQ(harness::changed_rooms(map_before), "");
                 EXPECT_EQ(inventory, (Inventory{{COMPUTER}}));
             }
         }

@@ -7,7 +7,7 @@
 #include "tests/support/game_harness.h"
 #include "tests/support/world_invariants.h"
 #include "tests/world/effect_screen.h"
-#include "tests/world/world_setup.h"
+#include "tests/support/world_setup.h"
 #include "world/dig_texts.h"
 #include "world/effects.h"
 #include "world/rooms.h"
@@ -75,8 +75,8 @@ TEST(Digging, FindsWhatEachPlaceHidesOnceAndOtherwiseTellsAJoke) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " state " << c.state << " with " << c.objects_there
                                         << " objects");
         harness::new_game();
-        world_setup::carry({SHOVEL});
-        world_setup::fill_room(c.room, c.objects_there, c.found);
+        harness::carry({SHOVEL});
+        harness::fill_room(c.room, c.objects_there, c.found);
         room_table[c.room].state = c.state;
         const auto map_before = room_table;
         const Inventory inventory_before = inventory;
@@ -102,7 +102,7 @@ TEST(Digging, FindsWhatEachPlaceHidesOnceAndOtherwiseTellsAJoke) {
         EXPECT_EQ(here.items, items_expected) << "a find goes to the end of the list, and only a find";
         EXPECT_EQ(here.exit_mask, map_before[c.room].exit_mask);
         EXPECT_EQ(here.exit_targets, map_before[c.room].exit_targets);
-        EXPECT_EQ(world_setup::changed_rooms(map_before, c.room), "");
+        EXPECT_EQ(harness::changed_rooms(map_before, c.room), "");
         EXPECT_EQ(inventory, inventory_before);
         EXPECT_EQ(current_room, ARRIVAL);
         EXPECT_EQ(harness::world_faults(), "");
@@ -111,8 +111,8 @@ TEST(Digging, FindsWhatEachPlaceHidesOnceAndOtherwiseTellsAJoke) {
 
 TEST(Digging, ThePotatoFieldGivesTheSnackThenTheComputerThenOnlyHalfHeads) {
     harness::new_game();
-    world_setup::carry({SHOVEL});
-    world_setup::lay(POTATO_FIELD, WATCH);
+    harness::carry({SHOVEL});
+    harness::lay(POTATO_FIELD, {WATCH});
     harness::run("", [] {
         for (const char* text :
              {worker_reward_text, worker_struck_text, half_heads_text, half_heads_text, half_heads_text}) {
@@ -127,13 +127,13 @@ TEST(Digging, ThePotatoFieldGivesTheSnackThenTheComputerThenOnlyHalfHeads) {
 
 TEST(Digging, AFullRoomFindsWhatWasWaitingOnceAPlaceIsFree) {
     harness::new_game();
-    world_setup::carry({SHOVEL});
-    world_setup::fill_room(PATH_END, 8, IRON_KEY);
+    harness::carry({SHOVEL});
+    harness::fill_room(PATH_END, 8, IRON_KEY);
     harness::run("", [] { use_shovel(PATH_END); });
     EXPECT_EQ(room_table[PATH_END].state, 0);
 
     const ObjectId first = room_table[PATH_END].items.slots[0];
-    world_setup::carry({first});  // the player takes one object out of the crowd
+    harness::carry({SHOVEL, first});  // the player takes one object out of the crowd
     harness::run("", [] { use_shovel(PATH_END); });
     EXPECT_EQ(room_table[PATH_END].state, 1);
     EXPECT_EQ(count_items(room_table[PATH_END].items), 8);

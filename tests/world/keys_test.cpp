@@ -7,7 +7,7 @@
 #include "tests/support/game_harness.h"
 #include "tests/support/world_invariants.h"
 #include "tests/world/effect_screen.h"
-#include "tests/world/world_setup.h"
+#include "tests/support/world_setup.h"
 #include "world/effects.h"
 #include "world/key_texts.h"
 #include "world/rooms.h"
@@ -56,8 +56,8 @@ TEST(Keys, EachKeyOpensItsOwnLockOnlyAndIsUsedUpThere) {
         SCOPED_TRACE(testing::Message() << "key " << c.key << " in room " << c.room << " state " << c.state << " with "
                                         << c.objects_there << " objects");
         harness::new_game();
-        world_setup::carry({SHOVEL, c.key, WATCH});
-        world_setup::fill_room(c.room, c.objects_there, c.opens == Lock::chest ? GOLD_KEY : THE_END);
+        harness::carry({SHOVEL, c.key, WATCH});
+        harness::fill_room(c.room, c.objects_there, c.opens == Lock::chest ? GOLD_KEY : THE_END);
         room_table[c.room].state = c.state;
         const auto map_before = room_table;
         const Inventory inventory_before = inventory;
@@ -80,7 +80,7 @@ TEST(Keys, EachKeyOpensItsOwnLockOnlyAndIsUsedUpThere) {
         });
 
         if (c.opens == Lock::stays_shut) {
-            EXPECT_EQ(world_setup::changed_rooms(map_before), "");
+            EXPECT_EQ(harness::changed_rooms(map_before), "");
             EXPECT_EQ(inventory, inventory_before);
             continue;
         }
@@ -110,7 +110,7 @@ TEST(Keys, EachKeyOpensItsOwnLockOnlyAndIsUsedUpThere) {
 
 TEST(TheEnd, WinsAtTheWestWallAndStaysCarried) {
     harness::new_game();
-    world_setup::carry({SHOVEL, THE_END});
+    harness::carry({SHOVEL, THE_END});
     const Inventory carried = inventory;
     harness::run("", [] {
         clear_screen(7, 0);
@@ -125,7 +125,7 @@ TEST(TheEnd, WinsAtTheWestWallAndStaysCarried) {
 TEST(TheEnd, IsLostForGoodAnywhereElse) {
     for (RoomId room : {FORTRESS_HEART, ARRIVAL, GOLDEN_DOOR}) {
         harness::new_game();
-        world_setup::carry({THE_END, SHOVEL});
+        harness::carry({THE_END, SHOVEL});
         const auto map_before = room_table;
         harness::run("", [room] {
             clear_screen(7, 0);
@@ -134,7 +134,7 @@ TEST(TheEnd, IsLostForGoodAnywhereElse) {
         });
         EXPECT_EQ(game_won, 0);
         EXPECT_EQ(inventory, (Inventory{{SHOVEL}})) << "room " << room;
-        EXPECT_EQ(world_setup::changed_rooms(map_before), "");
+        EXPECT_EQ(harness::changed_rooms(map_before), "");
     }
 }
 

@@ -4,26 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/text_shape.h"
+
 #include "game/world_model.h"
 
 namespace {
 
 using namespace kronobal;
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
-int visible(const std::string& line) {
-    int count = 0;
-    for (char c : line) count += c != '~';
-    return count;
-}
 
 // Shown under "Prozkoumal jsi tuto věc:", each description must close its own highlight
 // and its line, and stay within the screen's width, so that the final key wait's screen
@@ -39,13 +26,13 @@ TEST(Objects, EveryNameAndDescriptionEndsItsHighlightsAndFitsTheScreen) {
         EXPECT_EQ(std::count(description.begin(), description.end(), '~') % 2, 0);
         ASSERT_FALSE(description.empty());
         EXPECT_EQ(description.back(), '\n');
-        for (const std::string& line : lines_of(description)) EXPECT_LE(visible(line), 78) << line;
+        for (const std::string& line : harness::screen_lines(description)) EXPECT_LE(harness::visible_width(line), 78) << line;
     }
 }
 
 TEST(Objects, TheShovelIsDescribedInFourLinesAndTheButtonInTwo) {
-    EXPECT_EQ(lines_of(object_descriptions[SHOVEL]).size(), 4u);
-    EXPECT_EQ(lines_of(object_descriptions[BUTTON]).size(), 2u);
+    EXPECT_EQ(harness::screen_lines(object_descriptions[SHOVEL]).size(), 4u);
+    EXPECT_EQ(harness::screen_lines(object_descriptions[BUTTON]).size(), 2u);
 }
 
 }  // namespace

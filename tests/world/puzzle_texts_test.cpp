@@ -8,6 +8,7 @@
 #include "commands/watch_computer.h"
 #include "world/dig_texts.h"
 #include "world/key_texts.h"
+#include "tests/support/text_shape.h"
 #include "world/rope_fire_food_texts.h"
 
 namespace {
@@ -73,25 +74,10 @@ const Shape shapes[] = {
     {"hint 22", hint_table[22].general, 1, false, false},
 };
 
-// The lines between the opening and the closing break, if any.
+// The lines between the opening break, if any, and the end.
 std::vector<std::string> lines_of(const Shape& s) {
-    std::string body = s.text;
-    if (s.opens_with_break) body.erase(0, 1);
-    if (s.closes_with_break) body.pop_back();
-    std::vector<std::string> lines(1);
-    for (const char c : body) {
-        if (c == '\n')
-            lines.emplace_back();
-        else
-            lines.back() += c;
-    }
-    return lines;
-}
-
-int visible_width(const std::string& line) {
-    int width = 0;
-    for (const char c : line) width += c != '~';
-    return width;
+    const std::string text = s.text;
+    return harness::screen_lines(s.opens_with_break ? text.substr(1) : text);
 }
 
 TEST(PuzzleTexts, KeepTheirLineCountsBreaksAndWidth) {
@@ -103,7 +89,7 @@ TEST(PuzzleTexts, KeepTheirLineCountsBreaksAndWidth) {
         EXPECT_EQ(text.back() == '\n', s.closes_with_break);
         const std::vector<std::string> lines = lines_of(s);
         EXPECT_EQ(static_cast<int>(lines.size()), s.lines);
-        for (const std::string& line : lines) EXPECT_LE(visible_width(line), 78) << line;
+        for (const std::string& line : lines) EXPECT_LE(harness::visible_width(line), 78) << line;
         int marks = 0;
         for (const char c : text) marks += c == '~';
         EXPECT_EQ(marks % 2, 0) << "the highlight would stay on after the text";
@@ -122,7 +108,7 @@ TEST(PuzzleTexts, EveryHintSayingAndOneLineTextIsOneLineWide) {
     for (const char* text : single) {
         const std::string s = text;
         EXPECT_EQ(s.find('\n'), std::string::npos) << s;
-        EXPECT_LE(visible_width(s), 78) << s;
+        EXPECT_LE(harness::visible_width(s), 78) << s;
     }
 }
 

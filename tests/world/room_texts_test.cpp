@@ -6,33 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/text_shape.h"
+
 namespace {
 
 using namespace kronobal;
-
-// The lines a text puts on the screen. A final line break only closes the last line; it
-// opens no line of its own.
-std::vector<std::string> screen_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    if (text.empty() || text.back() != '\n') lines.push_back(line);
-    return lines;
-}
-
-// Kamenicky is one byte a character, and a highlight mark takes no cell.
-std::size_t visible_length(const std::string& line) {
-    std::size_t length = 0;
-    for (char c : line) length += c != '~';
-    return length;
-}
+using harness::screen_lines;
+using harness::visible_width;
 
 bool is_number(const std::string& line) {
     return !line.empty() && line.find_first_not_of("0123456789") == std::string::npos;
@@ -71,7 +51,7 @@ TEST(RoomTexts, KeepTheirShapeAndFitTheScreen) {
             EXPECT_FALSE(is_number(lines.front())) << lines.front();
         }
         EXPECT_EQ(!text.empty() && text.back() == '\n', s.ends_with_break);
-        for (const std::string& line : lines) EXPECT_LE(visible_length(line), 78u) << line;
+        for (const std::string& line : lines) EXPECT_LE(visible_width(line), 78) << line;
 
         // An unpaired mark would paint the rest of the description in the highlight colour.
         const auto marks = std::count(text.begin(), text.end(), '~');

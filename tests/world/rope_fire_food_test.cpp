@@ -7,7 +7,7 @@
 #include "tests/support/game_harness.h"
 #include "tests/support/world_invariants.h"
 #include "tests/world/effect_screen.h"
-#include "tests/world/world_setup.h"
+#include "tests/support/world_setup.h"
 #include "world/effects.h"
 #include "world/rooms.h"
 #include "world/rope_fire_food_texts.h"
@@ -35,7 +35,7 @@ struct StateCase {
 
 TEST(Rope, ThrownOverTheBranchOfTheBigTreeOpensTheWayUp) {
     harness::new_game();
-    world_setup::carry({SHOVEL, ROPE, WATCH});
+    harness::carry({SHOVEL, ROPE, WATCH});
     use_and_expect(use_rope, BIG_TREE, rope_thrown_text);
     EXPECT_EQ(inventory, (Inventory{{SHOVEL, WATCH}}));
     EXPECT_EQ(room_table[BIG_TREE].exit_mask, 20);
@@ -49,7 +49,7 @@ TEST(Rope, AnywhereElseItStaysInHandWithOneOfItsLines) {
     for (RoomId room : {ARRIVAL, RIVER_PATH, TREETOP, ROCK_TOP}) {
         for (unsigned seed : {1u, 2u, 3u, 99u}) {
             harness::new_game();
-            world_setup::carry({ROPE});
+            harness::carry({ROPE});
             const auto map_before = room_table;
             pc::seed_random(seed);
             const char* line = rope_failure_lines[pc::random_index(3)];
@@ -60,7 +60,7 @@ TEST(Rope, AnywhereElseItStaysInHandWithOneOfItsLines) {
                 EXPECT_SHOWN(pc::machine().screen, line);
             });
             EXPECT_EQ(inventory, (Inventory{{ROPE}})) << "room " << room;
-            EXPECT_EQ(world_setup::changed_rooms(map_before), "");
+            EXPECT_EQ(harness::changed_rooms(map_before), "");
         }
     }
 }
@@ -73,12 +73,12 @@ TEST(Matches, SetTheWoodpileOnFireOnceAndOnlyStrikeAnywhereElse) {
     };
     for (const StateCase& c : cases) {
         harness::new_game();
-        world_setup::carry({MATCHES});
+        harness::carry({MATCHES});
         room_table[c.room].state = c.state;
         const auto map_before = room_table;
         use_and_expect(use_matches, c.room, c.says);
         EXPECT_EQ(room_table[c.room].state, c.state_after) << "room " << c.room;
-        EXPECT_EQ(world_setup::changed_rooms(map_before, c.room), "");
+        EXPECT_EQ(harness::changed_rooms(map_before, c.room), "");
         EXPECT_EQ(room_table[c.room].exit_mask, map_before[c.room].exit_mask);
         EXPECT_EQ(inventory, (Inventory{{MATCHES}})) << "the matches are never used up";
     }
@@ -100,15 +100,17 @@ TEST(Cigarettes, BuyTheWayOutOfTheDenOnlyWithTheMatchesCarried) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " state " << c.state << " matches " << c.with_matches);
         harness::new_game();
         // The matches anywhere in the inventory count, not only right behind the cigarettes.
-        world_setup::carry({CIGARETTES, SHOVEL});
-        if (c.with_matches) world_setup::carry({MATCHES});
+        if (c.with_matches)
+            harness::carry({CIGARETTES, SHOVEL, MATCHES});
+        else
+            harness::carry({CIGARETTES, SHOVEL});
         room_table[c.room].state = c.state;
         const auto map_before = room_table;
         const Inventory carried = inventory;
         use_and_expect(use_cigarettes, c.room, c.says);
         if (c.says != robbers_smoke_text) {
             EXPECT_EQ(inventory, carried);
-            EXPECT_EQ(world_setup::changed_rooms(map_before), "");
+            EXPECT_EQ(harness::changed_rooms(map_before), "");
             continue;
         }
         EXPECT_EQ(inventory, (Inventory{{SHOVEL, MATCHES}}));
@@ -128,7 +130,7 @@ TEST(Snack, KillsTheLivingCrocodileAndIsEatenEverywhereElse) {
     };
     for (const StateCase& c : cases) {
         harness::new_game();
-        world_setup::carry({WATCH, SNACK, SHOVEL});
+        harness::carry({WATCH, SNACK, SHOVEL});
         room_table[c.room].state = c.state;
         const auto map_before = room_table;
         use_and_expect(use_snack, c.room, c.says);
@@ -151,12 +153,12 @@ TEST(Button, LeadsOutOfTheMeadowAndTheRockTopAndShocksElsewhere) {
     };
     for (const Case& c : cases) {
         harness::new_game();
-        world_setup::carry({BUTTON});
+        harness::carry({BUTTON});
         current_room = c.room;
         const auto map_before = room_table;
         use_and_expect(use_button, c.room, c.says);
         EXPECT_EQ(current_room, c.player_after) << "room " << c.room;
-        EXPECT_EQ(world_setup::changed_rooms(map_before), "") << "the traps stay traps";
+        EXPECT_EQ(harness::changed_rooms(map_before), "") << "the traps stay traps";
         EXPECT_EQ(inventory, (Inventory{{BUTTON}}));
     }
 }
@@ -164,7 +166,7 @@ TEST(Button, LeadsOutOfTheMeadowAndTheRockTopAndShocksElsewhere) {
 TEST(Button, AtTheFordOnlyWorksFromInsideTheCrocodile) {
     for (std::int16_t state : {0, 1}) {
         harness::new_game();
-        world_setup::carry({BUTTON});
+        harness::carry({BUTTON});
         room_table[FORD].state = state;
         use_and_expect(use_button, FORD, button_shock_text);
         EXPECT_EQ(room_table[FORD], [&] {
@@ -177,7 +179,7 @@ TEST(Button, AtTheFordOnlyWorksFromInsideTheCrocodile) {
 
 TEST(Crocodile, SwallowsThrowsOutAndSwallowsAgainUntilItIsFed) {
     harness::new_game();
-    world_setup::carry({BUTTON, SNACK});
+    harness::carry({BUTTON, SNACK});
     current_room = FORD;
     const std::array<RoomId, 6> ford_exits = initial_room_table[FORD].exit_targets;
 
