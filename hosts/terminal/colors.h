@@ -1,0 +1,33 @@
+// The PC's 16 text colours and 8 backgrounds on the terminal's colours. The terminal's
+// own palette is never changed: PC colours go to the terminal colours of the same name.
+#pragma once
+
+namespace terminal {
+
+enum class ColorSupport {
+    none,     // NO_COLOR, or a terminal without colour: monochrome, highlights in bold
+    eight,    // 8 colours: the bright PC text colours as bold
+    sixteen,  // 16 colours or more: every PC colour as itself
+};
+
+// `no_color` is the NO_COLOR variable (null when unset); set and non-empty, it wins.
+ColorSupport color_support(const char* no_color, bool has_colors, int colors, int color_pairs);
+
+struct TerminalStyle {
+    short foreground = -1;  // curses colour number, -1: the terminal's default
+    short background = -1;
+    bool bold = false;
+    bool reverse = false;
+    bool operator==(const TerminalStyle&) const = default;
+};
+
+// The curses colour of a PC colour 0-7: the PC counts blue, green, cyan, red...; curses
+// red, green, yellow, blue...
+short curses_color(int pc_color);
+
+TerminalStyle terminal_style(int text_color, int background, ColorSupport support);
+
+// The colours the game highlights text in (the ~ marks), which monochrome shows in bold.
+bool is_highlight_color(int text_color);
+
+}  // namespace terminal

@@ -1,0 +1,79 @@
+#include "hosts/terminal/curses_setup.h"
+
+#include <curses.h>
+#include <sys/ioctl.h>
+#include <term.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace terminal {
+
+namespace {
+
+// Players expect Esc to act at once; ncurses' default waits a whole second for the rest
+// of a longer sequence.
+constexpr int ESCAPE_DELAY_MS = 25;
+
+// A terminfo string without its padding marks ("$<5>"), or "" when the terminal has none.
+std::string capability(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+    std::string out;
+    for (const char* c = value; *c != 0; ++c) {
+        if (c[0] == '$' && c[1] == '<') {
+            const char* end = std::strchr(c, '>');
+            if (end != nullptr) {
+                c = end;
+                continue;
+            }
+        }
+        out += *c;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool terminal_usable(int output_fd) {
+    int error = 0;
+    if (setupterm(nullptr, output_fd, &error) != OK) return false;
+    const bool places_cursor = !capability("cup").empty();
+    del_curterm(cur_term);
+    return places_cursor;
+}
+
+std::string crash_reset_sequence() {
+    return capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
+}
+
+void configure_curses() {
+    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(ESCAPE_DELAY_MS);
+    cbreak();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    idlok(stdscr, TRUE);  // the game scrolls a lot: let the terminal do it
+}
+
+void fit_to_terminal(int output_fd) {
+    winsize size{};
+    if (ioctl(output_fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resize_term(size.ws_row, size.ws_col);
+}
+
+ColorSupport start_colors() {
+    const char* no_color = std::getenv("NO_COLOR");
+    const bool wanted = (no_color == nullptr || no_color[0] == 0) && has_colors();
+    if (wanted) {
+        start_color();
+        // Otherwise curses takes the terminal's default background for black and leaves
+        // it out: a light terminal would show the game on white.
+        use_default_colors();
+    }
+    return color_support(no_color, wanted, COLORS, COLOR_PAIRS);
+}
+
+}  // namespace terminal

@@ -1,0 +1,30 @@
+// How the game sets up an ncurses screen once newterm has made it.
+#pragma once
+
+#include <string>
+
+#include "hosts/terminal/colors.h"
+
+namespace terminal {
+
+// Whether TERM names a terminal the game can draw on: one that is known and can place the
+// cursor (TERM=dumb would show a heap of letters). Asked before newterm, because a newterm
+// that fails leaks what it had set up.
+bool terminal_usable(int output_fd);
+
+// Input modes: keys one at a time without echo, Ctrl-C and Ctrl-Z still signals, function
+// keys decoded, a short escape delay, reads that never block (the host blocks in poll).
+void configure_curses();
+
+// Gives curses the terminal's size as the terminal itself reports it (a LINES or COLUMNS
+// left in the environment may be stale).
+void fit_to_terminal(int output_fd);
+
+// What gives the terminal back at a crash: the attributes reset, the cursor shown, the
+// keypad and the alternate screen left, without the terminfo's padding marks.
+std::string crash_reset_sequence();
+
+// Starts colour unless NO_COLOR forbids it, and says what the terminal can show.
+ColorSupport start_colors();
+
+}  // namespace terminal

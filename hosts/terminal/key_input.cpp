@@ -1,0 +1,99 @@
+#include "hosts/terminal/key_input.h"
+
+#include <curses.h>
+
+#include "pc/codepage.h"
+#include "pc/key_codes.h"
+
+namespace terminal {
+
+namespace {
+
+constexpr std::uint32_t ESC = 27;
+constexpr std::uint32_t DEL = 127;
+
+bool is_ascii_letter(std::uint32_t code) { return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z'); }
+
+bool is_character(const std::optional<TerminalInput>& input, std::uint32_t code) {
+    return input && !input->function_key && input->code == code;
+}
+
+// After Esc [: parameter and intermediate bytes up to the final byte (0x40-0x7E).
+void skip_control_sequence(const NextInput& next) {
+    for (auto input = next(); input; input = next())
+        if (input->function_key || (input->code >= 0x40 && input->code <= 0x7E)) return;
+}
+
+std::optional<pc::KeyCode> function_key_code(int key) {
+    switch (key) {
+        case KEY_UP: return pc::KEYCODE_UP;
+        case KEY_DOWN: return pc::KEYCODE_DOWN;
+        case KEY_LEFT: return pc::KEYCODE_LEFT;
+        case KEY_RIGHT: return pc::KEYCODE_RIGHT;
+        case KEY_ENTER: return pc::KEYCODE_ENTER;
+        case KEY_BACKSPACE: return pc::KEYCODE_BACKSPACE;
+        default: break;
+    }
+    if (key >= KEY_F(1) && key <= KEY_F(10)) return pc::function_key(key - KEY_F0);
+    return std::nullopt;
+}
+
+std::optional<pc::KeyCode> character_code(std::uint32_t code) {
+    switch (code) {
+        case '\r':
+        case '\n': return pc::KEYCODE_ENTER;
+        case '\t': return pc::KEYCODE_TAB;
+        case '\b':
+        case DEL: return pc::KEYCODE_BACKSPACE;
+        case ESC: return pc::KEYCODE_ESC;
+        default: break;
+    }
+    if (code >= 1 && code <= 26) return pc::ctrl_letter_key(static_cast<char>('a' + code - 1));
+    if (code >= 0x20 && code < 0x7F) return pc::ascii_key(static_cast<char>(code));
+    if (code < 0x80) return std::nullopt;
+    const int byte = pc::kamenicky_from_unicode(static_cast<char32_t>(code));
+    if (byte < 0) return std::nullopt;
+    return pc::character_key(static_cast<std::uint8_t>(byte));
+}
+
+// What follows an Esc at once: a letter makes Alt with it, the letter's scan code alone.
+std::optional<pc::KeyCode> alt_key(TerminalInput after_esc) {
+    if (after_esc.function_key || !is_ascii_letter(after_esc.code)) return std::nullopt;
+    return pc::alt_letter_key(static_cast<char>(after_esc.code));
+}
+
+}  // namespace
+
+std::optional<pc::KeyCode> pc_key(TerminalInput input) {
+    return input.function_key ? function_key_code(static_cast<int>(input.code)) : character_code(input.code);
+}
+
+bool decode_keys(const NextInput& next, const std::function<void(pc::KeyCode)>& deliver) {
+    bool read_any = false;
+    std::optional<TerminalInput> input = next();
+    while (input) {
+        read_any = true;
+        if (!is_character(input, ESC)) {
+            if (const auto key = pc_key(*input)) deliver(*key);
+            input = next();
+            continue;
+        }
+        const auto after = next();
+        if (is_character(after, '[')) {
+            skip_control_sequence(next);
+            input = next();
+        } else if (is_character(after, 'O')) {
+            if (!next()) deliver(pc::alt_letter_key('O'));  // Esc O and one more: a keypad key
+            input = next();
+        } else if (const auto alt = after ? alt_key(*after) : std::nullopt) {
+            deliver(*alt);
+            input = next();
+        } else {
+            deliver(pc::KEYCODE_ESC);
+            input = after;  // itself perhaps an Esc that starts something
+        }
+    }
+    return read_any;
+}
+
+}  // namespace terminal

@@ -1,0 +1,34 @@
+// The terminal's input as PC key codes (scan code high, character low).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "pc/keyboard.h"
+
+namespace terminal {
+
+// One thing ncurses' get_wch reported: a character, or a function key such as KEY_UP.
+struct TerminalInput {
+    bool function_key = false;
+    std::uint32_t code = 0;
+};
+
+// The PC key of one input; nothing for input the PC keyboard has no key for (a resize,
+// a character outside the game's code page, a control code without a PC meaning).
+// Esc (27) comes back as the Esc key: pairing it with what follows is decode_keys' job.
+std::optional<pc::KeyCode> pc_key(TerminalInput input);
+
+// The input that has arrived, one at a time, and nothing once there is no more right now.
+// ncurses has waited its escape delay after an Esc, so what followed the Esc is there.
+using NextInput = std::function<std::optional<TerminalInput>()>;
+
+// Turns all the input that has arrived into PC keys, in order. Terminals send Alt with a
+// letter as Esc followed at once by the letter: that is the letter's scan code with no
+// character; an escape sequence that ncurses did not know (Ctrl with an arrow
+// on a terminal described without it) is dropped whole, never taken as Esc and letters,
+// which would ask to quit and answer the question. Returns whether any input was read.
+bool decode_keys(const NextInput& next, const std::function<void(pc::KeyCode)>& deliver);
+
+}  // namespace terminal

@@ -1,0 +1,68 @@
+#include "hosts/terminal/session.h"
+
+#include <curses.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+#include "hosts/terminal/curses_setup.h"
+#include "hosts/terminal/painter.h"
+#include "hosts/terminal/signals.h"
+#include "hosts/terminal/terminal_host.h"
+#include "pc/machine.h"
+
+namespace terminal {
+
+int play_in_terminal(const std::function<int()>& game) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fputs("kronobal: standard input and output must be a terminal; for scripted play use kronobal-script\n",
+                   stderr);
+        return 1;
+    }
+    std::setlocale(LC_CTYPE, "");  // the characters the terminal takes; nothing else
+    auto cannot_drive = [] {
+        const char* term = std::getenv("TERM");
+        std::fprintf(stderr, "kronobal: cannot drive this terminal (TERM=%s)\n", term != nullptr ? term : "");
+        return 1;
+    };
+    if (!terminal_usable(STDOUT_FILENO)) return cannot_drive();
+
+    termios original{};
+    tcgetattr(STDIN_FILENO, &original);
+    signals::install(STDIN_FILENO, STDOUT_FILENO, original);
+    SCREEN* screen = newterm(nullptr, stdout, stdin);
+    if (screen == nullptr) {
+        signals::uninstall();
+        return cannot_drive();
+    }
+    auto give_back = [&] {
+        endwin();
+        delscreen(screen);
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
+        signals::uninstall();
+    };
+    configure_curses();
+    fit_to_terminal(STDOUT_FILENO);
+    signals::set_crash_reset(crash_reset_sequence());
+
+    Painter painter(start_colors(), glyphs_for_locale());
+    TerminalHost host(painter, STDIN_FILENO, STDOUT_FILENO);
+
+    pc::power_on(host);
+    int status = 0;
+    try {
+        status = game();
+    } catch (const pc::GameInterrupted& interrupted) {
+        status = interrupted.exit_status;
+    } catch (...) {
+        give_back();
+        throw;
+    }
+    give_back();
+    return status;
+}
+
+}  // namespace terminal

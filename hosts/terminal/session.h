@@ -1,0 +1,15 @@
+// Plays a game in the terminal the program was started from, and gives the terminal back
+// exactly as it was: at the end, on SIGINT, SIGTERM and SIGHUP, when the terminal goes
+// away, and (as far as a dying process can) on a crash.
+#pragma once
+
+#include <functional>
+
+namespace terminal {
+
+// Runs `game` on a freshly powered PC shown in this terminal. Returns the game's exit
+// status; 0 when a signal or the end of the terminal's input stopped it; 1, after one
+// line on standard error, when standard input or output is not a terminal.
+int play_in_terminal(const std::function<int()>& game);
+
+}  // namespace terminal

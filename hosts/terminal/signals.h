@@ -1,0 +1,41 @@
+// The signals the terminal game answers. Handlers only note the signal and wake the game
+// through a pipe; the game acts on them in its next wait for input. Crash signals are the
+// exception: the process is going down, so the handler gives the terminal back with
+// async-signal-safe calls and lets the signal take its course.
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+namespace terminal::signals {
+
+enum Event : unsigned {
+    END = 1,        // SIGINT, SIGTERM, SIGHUP: end the game cleanly
+    RESIZE = 2,     // SIGWINCH
+    SUSPEND = 4,    // SIGTSTP (Ctrl-Z): stop once the terminal is given back
+    CONTINUED = 8,  // SIGCONT: stopped from outside and continued, redraw
+};
+
+// Installs every handler. `original` is the terminal's mode before the game touched it,
+// which a crash puts back on `input_fd` before writing the reset to `output_fd`. Signals
+// ignored at start (nohup, a shell without job control) stay ignored.
+void install(int input_fd, int output_fd, const termios& original);
+
+// Restores the dispositions found at install.
+void uninstall();
+
+// What a crash writes to the terminal after restoring its mode: leave the alternate
+// screen, show the cursor, reset the attributes.
+void set_crash_reset(const std::string& sequence);
+
+// Readable while an event is pending; -1 before install.
+int wake_fd();
+
+// The pending events, which are cleared.
+unsigned take_events();
+
+// Stops the process as the default SIGTSTP action would and returns once it continues.
+void stop_process();
+
+}  // namespace terminal::signals

@@ -1,0 +1,45 @@
+// The game in the player's terminal: the PC screen drawn by the painter, the terminal's
+// keys as PC key codes, real time. Needs an ncurses screen set up (see session.h).
+#pragma once
+
+#include <cstdint>
+
+#include "hosts/terminal/painter.h"
+#include "pc/host.h"
+
+namespace terminal {
+
+class TerminalHost final : public pc::Host {
+public:
+    TerminalHost(Painter& painter, int input_fd, int output_fd);
+
+    void present(const pc::TextScreen& screen) override;
+    // Blocks in poll() on the terminal and the signals' pipe, never spinning. Ends the
+    // game (GameInterrupted with status 0) on SIGINT, SIGTERM or SIGHUP and when the
+    // terminal's input has ended. While the window is too small for the game, keys are
+    // held back, so that a blocking read waits until the game can be seen again.
+    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
+    std::int64_t monotonic_ms() override;
+    std::int64_t calendar_seconds() override;
+    pc::TimeOfDay time_of_day() override;
+    // The terminal in its normal mode for the player's shell, then the game redrawn whole.
+    bool run_shell() override;
+
+private:
+    void handle_signals();
+    void take_back_terminal();
+    bool read_keys(pc::Keyboard& keyboard);
+    void deliver(pc::KeyCode key, pc::Keyboard& keyboard);
+    void release_held_keys(pc::Keyboard& keyboard);
+    bool wait_for_activity(int timeout_ms);
+
+    Painter& painter_;
+    int input_fd_;
+    int output_fd_;
+    const pc::TextScreen* last_screen_ = nullptr;  // the PC's screen, for redrawing at once
+    pc::Keyboard held_;                            // typed while the game is hidden
+    unsigned deferred_signals_ = 0;                // noticed while the shell had the terminal
+    int readable_but_empty_ = 0;                   // input reported that held nothing
+};
+
+}  // namespace terminal

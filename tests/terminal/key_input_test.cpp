@@ -1,0 +1,95 @@
+#include "hosts/terminal/key_input.h"
+
+#include <curses.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using terminal::TerminalInput;
+
+TerminalInput character(std::uint32_t code) { return {.function_key = false, .code = code}; }
+TerminalInput function_key(int code) { return {.function_key = true, .code = static_cast<std::uint32_t>(code)}; }
+
+struct KeyCase {
+    const char* what;
+    TerminalInput input;
+    std::optional<pc::KeyCode> key;
+};
+
+TEST(TerminalKeys, BecomeThePcKeysWithTheirScanCodes) {
+    const KeyCase cases[] = {
+        {"lower-case letter", character('e'), 0x1265},
+        {"capital letter", character('E'), 0x1245},
+        {"digit", character('7'), 0x0837},
+        {"punctuation", character('?'), 0x353F},
+        {"space", character(' '), 0x3920},
+        {"up", function_key(KEY_UP), 0x4800},
+        {"down", function_key(KEY_DOWN), 0x5000},
+        {"left", function_key(KEY_LEFT), 0x4B00},
+        {"right", function_key(KEY_RIGHT), 0x4D00},
+        {"esc", character(27), 0x011B},
+        {"enter as carriage return", character('\r'), 0x1C0D},
+        {"enter as line feed", character('\n'), 0x1C0D},
+        {"keypad enter", function_key(KEY_ENTER), 0x1C0D},
+        {"tab", character('\t'), 0x0F09},
+        {"backspace as DEL", character(127), 0x0E08},
+        {"backspace as Ctrl-H", character(8), 0x0E08},
+        {"backspace key", function_key(KEY_BACKSPACE), 0x0E08},
+        {"F1", function_key(KEY_F(1)), 0x3B00},
+        {"F10", function_key(KEY_F(10)), 0x4400},
+        {"Ctrl-A", character(1), 0x1E01},
+        {"Czech letter", character(U'č'), 0x0087},
+        {"capital Czech letter", character(U'Ř'), 0x009E},
+        {"alpha wins the game", character(U'α'), 0x00E0},
+        {"F11 has no key here", function_key(KEY_F(11)), std::nullopt},
+        {"a resize is no key", function_key(KEY_RESIZE), std::nullopt},
+        {"outside the code page", character(U'€'), std::nullopt},
+        {"control code without a key", character(0x1C), std::nullopt},
+    };
+    for (const KeyCase& c : cases) EXPECT_EQ(terminal::pc_key(c.input), c.key) << c.what;
+}
+
+// The keys decode_keys makes of input that has all arrived.
+std::vector<pc::KeyCode> decoded(const std::vector<TerminalInput>& inputs) {
+    std::size_t at = 0;
+    std::vector<pc::KeyCode> keys;
+    terminal::decode_keys(
+        [&]() -> std::optional<TerminalInput> {
+            if (at == inputs.size()) return std::nullopt;
+            return inputs[at++];
+        },
+        [&](pc::KeyCode key) { keys.push_back(key); });
+    return keys;
+}
+
+TEST(TerminalKeys, EscapeSequencesAreOneKeyOrNoneNeverEscAndLetters) {
+    const struct {
+        const char* what;
+        std::vector<TerminalInput> input;
+        std::vector<pc::KeyCode> keys;
+    } cases[] = {
+        {"plain keys in order", {character('s'), function_key(KEY_UP), character('j')}, {0x1F73, 0x4800, 0x246A}},
+        {"Esc alone", {character(27)}, {0x011B}},
+        {"Alt with a letter", {character(27), character('c')}, {0x2E00}},
+        {"Alt with a capital letter", {character(27), character('C')}, {0x2E00}},
+        {"Esc then a digit", {character(27), character('1')}, {0x011B, 0x0231}},
+        {"Esc then an arrow", {character(27), function_key(KEY_UP)}, {0x011B, 0x4800}},
+        {"an unknown sequence: Ctrl-Up",
+         {character(27), character('['), character('1'), character(';'), character('5'), character('A'),
+          character('k')},
+         {0x256B}},
+        {"Esc Esc then an unknown sequence", {character(27), character(27), character('['), character('A')}, {0x011B}},
+        {"an unknown keypad key", {character(27), character('O'), character('P')}, {}},
+        {"Alt with a capital O", {character(27), character('O')}, {0x1800}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decoded(c.input), c.keys) << c.what;
+}
+
+TEST(TerminalKeys, DecodingSaysWhetherAnyInputWasRead) {
+    EXPECT_FALSE(terminal::decode_keys([] { return std::optional<TerminalInput>{}; }, [](pc::KeyCode) {}));
+}
+
+}  // namespace

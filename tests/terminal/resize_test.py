@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Resizing the terminal redraws the game at once; too small a window hides it behind a
+notice while the game keeps its state and the keys typed meanwhile."""
+import sys
+import unittest
+
+from screen_compare import differences
+from tmux_harness import Pane, script_screen
+
+KRONOBAL, SCRIPT = sys.argv.pop(1), sys.argv.pop(1)
+NOTICE = "80x24"
+
+
+class Resizing(unittest.TestCase):
+    def test_a_larger_window_recentres_the_screen_at_once(self):
+        shot = script_screen(SCRIPT, "<Enter>")
+        with Pane(KRONOBAL, 80, 25) as pane:
+            pane.wait_for_game()
+            pane.send("Enter")
+            pane.wait_for_text("Konec!")
+            pane.resize(120, 40)
+            pane.wait_for(lambda t: len(t.split("\n")) == 40 and "Konec!" in t.split("\n")[31])
+            self.assertEqual(differences(pane.cells(), shot, 7, 20), [])
+            pane.resize(80, 24)
+            pane.wait_for(lambda t: len(t.split("\n")) == 24 and "Konec!" in t.split("\n")[23])
+            self.assertEqual(differences(pane.cells(), shot, 0, 0, 2), [])
+
+    def test_too_small_a_window_holds_the_keys_until_the_game_can_be_seen(self):
+        with Pane(KRONOBAL, 80, 25) as pane:
+            pane.wait_for_game()
+            pane.send("Enter")
+            pane.wait_for_text("Konec!")
+            for width, height in [(79, 25), (80, 23), (30, 10)]:
+                with self.subTest(size="%dx%d" % (width, height)):
+                    pane.resize(width, height)
+                    pane.wait_for(lambda t: NOTICE in t and "Konec!" not in t, what="the notice")
+            pane.send("s")  # north, typed blind: the game must not walk yet
+            pane.resize(60, 20)
+            text = pane.wait_for(lambda t: NOTICE in t, what="the notice")
+            self.assertEqual(len(text.split("\n")), 20)
+            pane.resize(80, 25)
+            north = "\n".join(line.rstrip() for line in script_screen(SCRIPT, "<Enter> s")["text"])
+            pane.wait_for(lambda t: t == north, what="the turn north of the start")
+
+
+if __name__ == "__main__":
+    unittest.main()

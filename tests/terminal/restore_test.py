@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""However the game ends, the terminal is given back as it was."""
+import os
+import signal
+import sys
+import unittest
+
+from tmux_harness import Pane, script_screen, wait_until_gone
+
+KRONOBAL, SCRIPT = sys.argv.pop(1), sys.argv.pop(1)
+# The pane's shell notes the terminal's mode before and after the game, and the game's
+# pid and exit status. It ignores the signals that end the game, to outlive it.
+WRAPPED = ("ulimit -c 0; trap '' HUP INT QUIT; stty -a > before; "
+           "env --default-signal=HUP,INT,QUIT sh -c 'echo $$ > pid; exec %s'; echo $? > status; "
+           "stty -a > after 2>/dev/null; sleep 60") % KRONOBAL
+
+
+def start(pane):
+    pane.wait_for_game()
+    pane.send("Enter")
+    pane.wait_for_text("Konec!")
+    return int(pane.wait_for_file("pid"))
+
+
+class GivingTheTerminalBack(unittest.TestCase):
+    def test_a_signal_ends_the_game_cleanly_and_restores_the_terminal(self):
+        for name, stop in [
+            ("SIGTERM", lambda pane, pid: os.kill(pid, signal.SIGTERM)),
+            ("SIGHUP", lambda pane, pid: os.kill(pid, signal.SIGHUP)),
+            ("Ctrl-C", lambda pane, pid: pane.send("C-c")),
+        ]:
+            with self.subTest(name), Pane(WRAPPED) as pane:
+                pid = start(pane)
+                stop(pane, pid)
+                self.assertEqual(pane.wait_for_file("status").strip(), "0")
+                self.assertEqual(pane.wait_for_file("after"), pane.wait_for_file("before"))
+                self.assertEqual(pane.tmux("display-message", "-p", "#{alternate_on} #{cursor_flag}").split(),
+                                 ["0", "1"], "out of the alternate screen, the cursor shown")
+
+    def test_a_crash_restores_the_terminal_and_still_kills_the_game(self):
+        for name, number, crash in [
+            ("SIGSEGV", signal.SIGSEGV, lambda pane, pid: os.kill(pid, signal.SIGSEGV)),
+            ("SIGABRT", signal.SIGABRT, lambda pane, pid: os.kill(pid, signal.SIGABRT)),
+            ("Ctrl-\\", signal.SIGQUIT, lambda pane, pid: pane.send("C-\\")),
+        ]:
+            with self.subTest(name), Pane(WRAPPED) as pane:
+                pid = start(pane)
+                crash(pane, pid)
+                self.assertEqual(pane.wait_for_file("status").strip(), str(128 + number))
+                self.assertEqual(pane.wait_for_file("after"), pane.wait_for_file("before"))
+                self.assertEqual(pane.tmux("display-message", "-p", "#{alternate_on} #{cursor_flag}").split(),
+                                 ["0", "1"], "out of the alternate screen, the cursor shown")
+
+    def test_a_closed_terminal_ends_the_game_without_spinning(self):
+        # With SIGHUP ignored, only the end of the input tells the game the terminal went away.
+        for name, command in [("with SIGHUP", WRAPPED), ("SIGHUP ignored", WRAPPED.replace("=HUP,INT,QUIT", "=INT,QUIT"))]:
+            with self.subTest(name):
+                pane = Pane(command)
+                try:
+                    pid = start(pane)
+                    pane.tmux("kill-server")
+                    self.assertTrue(wait_until_gone(pid, 5), "the game outlived its terminal")
+                    self.assertEqual(pane.wait_for_file("status").strip(), "0")
+                finally:
+                    pane.close()
+
+    def test_ctrl_z_gives_the_terminal_to_the_shell_and_fg_redraws_the_game(self):
+        with Pane("PS1='$ ' exec bash --norc --noprofile -i") as pane:
+            pane.wait_for_text("$")
+            pane.send_text("stty -a > before; %s\n" % KRONOBAL)
+            pane.wait_for_game()
+            pane.send("Enter")
+            pane.wait_for_text("Konec!")
+            pane.send("C-z")
+            pane.wait_for_text("Stopped")
+            self.assertEqual(pane.tmux("display-message", "-p", "#{alternate_on} #{cursor_flag}").split(), ["0", "1"])
+            pane.send_text("stty -a > after\n")
+            self.assertEqual(pane.wait_for_file("after"), pane.wait_for_file("before"))
+            pane.send_text("fg; echo $? > status\n")
+            pane.wait_for_game()
+            turn = "\n".join(line.rstrip() for line in script_screen(SCRIPT, "<Enter>")["text"])
+            pane.wait_for(lambda t: t == turn, what="the turn screen drawn anew")
+            pane.send("Escape")
+            pane.wait_for_text("[A/N]")
+            pane.send("a")
+            self.assertEqual(pane.wait_for_file("status").strip(), "0")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "hosts/terminal/shell.h"
+
+namespace {
+
+// A scratch directory with a script in it, removed at the end.
+struct Scratch {
+    std::string dir;
+    Scratch() {
+        char name[] = "/tmp/kronobal-shell-XXXXXX";
+        dir = mkdtemp(name);
+    }
+    ~Scratch() { std::system(("rm -rf '" + dir + "'").c_str()); }
+    std::string file(const std::string& name, const std::string& text, mode_t mode) {
+        const std::string path = dir + "/" + name;
+        std::ofstream(path) << text;
+        chmod(path.c_str(), mode);
+        return path;
+    }
+};
+
+TEST(ShellChoice, OnlyAnAbsolutePathToAnExecutableIsTakenFromShell) {
+    Scratch scratch;
+    const std::string executable = scratch.file("myshell", "#!/bin/sh\n", 0700);
+    const std::string plain = scratch.file("notes", "text\n", 0600);
+    EXPECT_EQ(terminal::choose_shell(executable.c_str()), executable);
+    EXPECT_EQ(terminal::choose_shell(nullptr), "/bin/sh");
+    EXPECT_EQ(terminal::choose_shell(""), "/bin/sh");
+    EXPECT_EQ(terminal::choose_shell(plain.c_str()), "/bin/sh");
+    EXPECT_EQ(terminal::choose_shell((scratch.dir + "/missing").c_str()), "/bin/sh");
+    // A name without a path would be found in the current directory: never.
+    ASSERT_EQ(chdir(scratch.dir.c_str()), 0);
+    EXPECT_EQ(terminal::choose_shell("myshell"), "/bin/sh");
+    EXPECT_EQ(terminal::choose_shell("./myshell"), "/bin/sh");
+}
+
+TEST(ShellRun, ReportsOnlyWhetherTheInterpreterCouldBeStarted) {
+    Scratch scratch;
+    const std::string marker = scratch.dir + "/ran";
+    const std::string failing = scratch.file("failing", "#!/bin/sh\ntouch '" + marker + "'\nexit 3\n", 0700);
+    EXPECT_TRUE(terminal::run_and_wait(failing));  // its exit status is not looked at
+    EXPECT_EQ(access(marker.c_str(), F_OK), 0) << "it ran to its end before run_and_wait returned";
+    EXPECT_FALSE(terminal::run_and_wait(scratch.dir + "/missing"));
+    EXPECT_FALSE(terminal::run_and_wait(scratch.file("plain", "text\n", 0600)));
+    EXPECT_FALSE(terminal::run_and_wait(scratch.dir));
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+"""Drives the real kronobal binary in a tmux pane, as a player in a terminal would.
+
+Every Pane has its own tmux server (its own socket), so tests can run side by side.
+"""
+import json
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import tempfile
+import time
+
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+UTF8 = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+
+# The PC numbers its colours blue, green, cyan, red...; the terminal red, green, yellow, blue...
+PC_OF_TERMINAL = [0, 4, 2, 6, 1, 5, 3, 7]
+
+
+def pc_color(terminal_color):
+    return PC_OF_TERMINAL[terminal_color & 7] + (terminal_color & 8)
+
+
+class Cell:
+    __slots__ = ("char", "fg", "bg", "bold")
+
+    def __init__(self, char, fg, bg, bold):
+        self.char, self.fg, self.bg, self.bold = char, fg, bg, bold
+
+    def __repr__(self):
+        return f"Cell({self.char!r}, fg={self.fg}, bg={self.bg}, bold={self.bold})"
+
+
+def parse_styled(text):
+    """The lines of `capture-pane -p -e -N` as lists of Cells. Colours are terminal colour
+    numbers (None: the terminal's default); the SGR state runs on across lines, as tmux
+    writes only what changes."""
+    fg, bg, bold = None, None, False
+    rows = []
+    for line in text.split("\n"):
+        cells = []
+        for token in re.split(r"(\x1b\[[0-9;]*m)", line):
+            if not token.startswith("\x1b["):
+                cells += [Cell(c, fg, bg, bold) for c in token]
+                continue
+            codes = [int(c) if c else 0 for c in token[2:-1].split(";")]
+            i = 0
+            while i < len(codes):
+                c = codes[i]
+                if c == 0:
+                    fg, bg, bold = None, None, False
+                elif c == 1:
+                    bold = True
+                elif c == 22:
+                    bold = False
+                elif 30 <= c <= 37:
+                    fg = c - 30
+                elif 90 <= c <= 97:
+                    fg = c - 90 + 8
+                elif c == 39:
+                    fg = None
+                elif 40 <= c <= 47:
+                    bg = c - 40
+                elif 100 <= c <= 107:
+                    bg = c - 100 + 8
+                elif c == 49:
+                    bg = None
+                elif c in (38, 48) and i + 2 < len(codes) and codes[i + 1] == 5:
+                    if c == 38:
+                        fg = codes[i + 2]
+                    else:
+                        bg = codes[i + 2]
+                    i += 2
+                i += 1
+        rows.append(cells)
+    return rows
+
+
+def script_screen(script_binary, keys):
+    """The screen kronobal-script shows after `keys`, as its JSON snapshot."""
+    result = subprocess.run([script_binary, "--time", "1000000000", "--json", keys],
+                            capture_output=True, text=True, timeout=60)
+    return json.loads(result.stdout.splitlines()[-1])
+
+
+class Pane:
+    """One tmux server with one pane running `command` (a shell command line)."""
+
+    def __init__(self, command, width=80, height=25, env=None, cwd=None):
+        self.dir = tempfile.mkdtemp(prefix="kronobal-tmux-")
+        self.socket = "kronobal-test"  # in our own directory, which close() removes
+        config = os.path.join(self.dir, "tmux.conf")
+        with open(config, "w") as f:
+            f.write("set -g status off\nset -g default-terminal tmux-256color\nset -g escape-time 0\n")
+        environment = dict(UTF8)
+        environment.update(env or {})  # a value of None removes the variable
+        unset = ["-u " + k for k, v in environment.items() if v is None]
+        assign = ["%s=%s" % (k, shlex.quote(v)) for k, v in environment.items() if v is not None]
+        inner = "cd %s && exec env %s sh -c %s" % (
+            shlex.quote(cwd or self.dir), " ".join(unset + assign), shlex.quote(command))
+        self.tmux("-f", config, "new-session", "-d", "-x", str(width), "-y", str(height), inner)
+
+    def tmux(self, *args):
+        return subprocess.run(["tmux", "-L", self.socket, *args], capture_output=True, text=True,
+                              env=dict(os.environ, TMUX_TMPDIR=self.dir, **UTF8), timeout=30).stdout
+
+    def path(self, name):
+        return os.path.join(self.dir, name)
+
+    def send(self, *keys):
+        self.tmux("send-keys", *keys)
+
+    def send_text(self, text):
+        self.tmux("send-keys", "-l", text)
+
+    def resize(self, width, height):
+        self.tmux("resize-window", "-x", str(width), "-y", str(height))
+
+    def lines(self):
+        return self.tmux("capture-pane", "-p", "-N").split("\n")[:-1]
+
+    def text(self):
+        return "\n".join(line.rstrip() for line in self.lines())
+
+    def cells(self):
+        return parse_styled(self.tmux("capture-pane", "-p", "-e", "-N"))[:-1]
+
+    def wait_for(self, predicate, timeout=10, what="the screen"):
+        """Waits until predicate(screen text) holds, then returns the text."""
+        end = time.monotonic() + timeout
+        while True:
+            text = self.text()
+            if predicate(text):
+                return text
+            if time.monotonic() > end:
+                raise AssertionError("timed out waiting for %s; the pane shows:\n%s" % (what, text))
+            time.sleep(0.05)
+
+    def wait_for_game(self, timeout=10):
+        """Waits until the game has taken the terminal (curses switched to the alternate screen)."""
+        end = time.monotonic() + timeout
+        while self.tmux("display-message", "-p", "#{alternate_on}").strip() != "1":
+            if time.monotonic() > end:
+                raise AssertionError("the game did not start; the pane shows:\n" + self.text())
+            time.sleep(0.05)
+
+    def wait_for_text(self, needle, timeout=10):
+        return self.wait_for(lambda t: needle in t, timeout, repr(needle))
+
+    def wait_for_file(self, name, timeout=10):
+        end = time.monotonic() + timeout
+        while not os.path.exists(self.path(name)) or os.path.getsize(self.path(name)) == 0:
+            if time.monotonic() > end:
+                raise AssertionError("timed out waiting for %s; the pane shows:\n%s" % (name, self.text()))
+            time.sleep(0.05)
+        time.sleep(0.05)
+        with open(self.path(name)) as f:
+            return f.read()
+
+    def close(self):
+        self.tmux("kill-server")
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def process_alive(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().split(")")[-1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
+def wait_until_gone(pid, timeout=10):
+    end = time.monotonic() + timeout
+    while process_alive(pid):
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.05)
+    return True
