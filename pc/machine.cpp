@@ -12,6 +12,15 @@ constexpr std::int64_t MAX_PAUSE_CATCH_UP_MS = 250;
 
 Machine& machine() { return the_machine; }
 
+int run_machine(Host& host, const std::function<int()>& game) {
+    power_on(host);
+    try {
+        return game();
+    } catch (const GameInterrupted& interrupted) {
+        return interrupted.exit_status;
+    }
+}
+
 void power_on(Host& host) {
     the_machine = Machine{};
     the_machine.host = &host;

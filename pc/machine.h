@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "pc/host.h"
 #include "pc/keyboard.h"
@@ -25,6 +26,10 @@ Machine& machine();
 // Powers the PC on afresh with this host attached: mode 3, a blank light-grey-on-black
 // screen, the cursor at column 1 of row 1, the built-in font, an empty keyboard buffer.
 void power_on(Host& host);
+
+// Powers the PC on with `host` attached and plays `game` on it. Returns the game's exit
+// status, or the one the host asked for when it interrupted the game.
+int run_machine(Host& host, const std::function<int()>& game);
 
 // Text screen (columns and rows from 1).
 void set_video_mode(int mode);

@@ -57,13 +57,7 @@ bool ScriptHost::run_shell() {
 }
 
 int run_scripted(ScriptHost& host, const std::function<int()>& game) {
-    pc::power_on(host);
-    int status = 0;
-    try {
-        status = game();
-    } catch (const pc::GameInterrupted& interrupted) {
-        status = interrupted.exit_status;
-    }
+    const int status = pc::run_machine(host, game);
     host.snapshot(pc::machine().screen);
     return status;
 }

@@ -51,12 +51,9 @@ int play_in_terminal(const std::function<int()>& game) {
     Painter painter(start_colors(), glyphs_for_locale());
     TerminalHost host(painter, STDIN_FILENO, STDOUT_FILENO);
 
-    pc::power_on(host);
     int status = 0;
     try {
-        status = game();
-    } catch (const pc::GameInterrupted& interrupted) {
-        status = interrupted.exit_status;
+        status = pc::run_machine(host, game);
     } catch (...) {
         give_back();
         throw;
