@@ -30,7 +30,7 @@ void offer_to_take(RoomItems& here) {
         return;
     }
     print_marked(narrative_colors, "\n\nVzal jsi tuto věc: ~%s~\n"_k, object_names[chosen]);
-    inventory.slots[count_items(inventory)] = chosen;
+    append_item(inventory, chosen);
     remove_item(here, chosen);
 }
 
@@ -51,7 +51,7 @@ void offer_to_drop(RoomItems& here) {
         return;
     }
     print_marked(narrative_colors, "\n\nPoložil jsi tuto věc: ~%s~\n"_k, object_names[chosen]);
-    here.slots[count_items(here)] = chosen;
+    append_item(here, chosen);
     remove_item(inventory, chosen);
 }
 

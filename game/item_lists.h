@@ -1,5 +1,5 @@
-// Counting and removing objects in an item list. Adding has no operation of its own: the
-// caller checks the count against the capacity and writes the object at the count.
+// Counting, appending and removing objects in an item list. Appending checks nothing: the
+// caller checks the count against the capacity first, as every rule for adding says.
 #pragma once
 
 #include "game/world_model.h"
@@ -11,6 +11,13 @@ int count_items(const ItemList<Capacity>& list) {
     int count = 0;
     while (count < Capacity && list.slots[count] != NOTHING) ++count;
     return count;
+}
+
+// Puts the object at the end of the list, where the terminator stood; the slot behind it
+// already holds NOTHING. The caller has checked the count against the capacity.
+template <int Capacity>
+void append_item(ItemList<Capacity>& list, ObjectId object) {
+    list.slots[count_items(list)] = object;
 }
 
 // Takes the first occurrence of `object` out of the list, the later objects moving up in

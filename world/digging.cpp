@@ -12,7 +12,6 @@ namespace kronobal {
 
 namespace {
 
-void add_to_room(Room& here, ObjectId object) { here.items.slots[count_items(here.items)] = object; }
 
 void say(const char* text) { print_marked(narrative_colors, "%s", text); }
 
@@ -30,11 +29,11 @@ bool dig_in_place(RoomId room) {
         case POTATO_FIELD:
             if (here.state == 0) {
                 here.state = 1;
-                add_to_room(here, SNACK);
+                append_item(here.items, SNACK);
                 say(worker_reward_text);
             } else if (here.state == 1) {
                 here.state = 2;
-                add_to_room(here, COMPUTER);
+                append_item(here.items, COMPUTER);
                 say(worker_struck_text);
             } else {
                 say(half_heads_text);
@@ -44,14 +43,14 @@ bool dig_in_place(RoomId room) {
             // Once the rope is out the hole is just a hole: not a word.
             if (here.state == 0) {
                 here.state = 1;
-                add_to_room(here, ROPE);
+                append_item(here.items, ROPE);
                 say(rope_dug_text);
             }
             return true;
         case PATH_END:
             if (here.state == 0) {
                 here.state = 1;
-                add_to_room(here, IRON_KEY);
+                append_item(here.items, IRON_KEY);
                 say(iron_key_dug_text);
             } else {
                 say(nothing_dug_text);
@@ -70,7 +69,7 @@ bool dig_in_place(RoomId room) {
             if (here.state != 0) return false;
             say(button_dug_text);
             here.state = 1;
-            add_to_room(here, BUTTON);
+            append_item(here.items, BUTTON);
             return true;
         default: return false;
     }

@@ -14,8 +14,6 @@ namespace {
 
 bool has_space(const Room& here) { return count_items(here.items) < ROOM_ITEM_CAPACITY; }
 
-void add_to_room(Room& here, ObjectId object) { here.items.slots[count_items(here.items)] = object; }
-
 }  // namespace
 
 void use_key(RoomId room, ObjectId key) {
@@ -31,12 +29,12 @@ void use_key(RoomId room, ObjectId key) {
     } else if (room == CHEST_SITE && here.state == 1 && key == SILVER_KEY && has_space(here)) {
         here.state = 2;
         print_marked(narrative_colors, "%s", chest_opened_text);
-        add_to_room(here, GOLD_KEY);
+        append_item(here.items, GOLD_KEY);
         remove_item(inventory, SILVER_KEY);
     } else if (room == GOLDEN_DOOR && key == GOLD_KEY && has_space(here)) {
         here.state = 1;
         print_marked(narrative_colors, "%s", door_kicked_open_text);
-        add_to_room(here, THE_END);
+        append_item(here.items, THE_END);
         remove_item(inventory, GOLD_KEY);
     } else {
         print_marked(narrative_colors, key_failure_lines[pc::random_index(KEY_FAILURE_COUNT)], object_names[key]);

@@ -44,7 +44,7 @@ void fill_room(RoomId room, int count, ObjectId except) {
         if (count_items(items) >= count) return;
         if (object == except || anywhere_in(items.slots, object) || anywhere_in(inventory.slots, object)) continue;
         take_out_everywhere(object);
-        items.slots[count_items(items)] = object;
+        append_item(items, object);
     }
 }
 
