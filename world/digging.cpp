@@ -12,7 +12,6 @@ namespace kronobal {
 
 namespace {
 
-
 void say(const char* text) { print_marked(narrative_colors, "%s", text); }
 
 // True when the room has decided what digging there does.
