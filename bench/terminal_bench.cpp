@@ -23,7 +23,6 @@
 #include "pc/machine.h"
 #include "screen/marked_text.h"
 
-// After the game's headers: curses defines KEY_UP and its like as macros.
 #include <curses.h>
 
 namespace {
@@ -69,11 +68,7 @@ double cpu_ms() {
 void restart_pause_clock() { pc::machine().pause_deadline_running = false; }
 
 void draw_turn_screen() {
-    kronobal::clear_screen(7, 0);
-    kronobal::show_room_description(kronobal::current_room);
-    kronobal::show_room_items(kronobal::current_room);
-    kronobal::show_exits(kronobal::current_room);
-    kronobal::show_menu_line();
+    kronobal::show_turn_screen(kronobal::current_room);
     pc::machine().host->present(pc::machine().screen);
 }
 
@@ -130,7 +125,7 @@ int main() {
         return 1;
     }
     terminal::configure_curses();
-    terminal::Painter painter(terminal::start_colors(), terminal::glyphs_for_locale());
+    terminal::Painter painter(terminal::start_colors(), 0, terminal::glyphs_for_locale());
     terminal::TerminalHost host(painter, fileno(in), fileno(out));
     pc::power_on(host);
     std::printf("terminal: 80x25 pseudo-terminal, xterm-256color, UTF-8\n");

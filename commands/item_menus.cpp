@@ -2,7 +2,10 @@
 
 #include "game/item_lists.h"
 #include "pc/kamenicky.h"
+#include "screen/command_screen.h"
 #include "screen/marked_text.h"
+#include "world/objects.h"
+#include "world/rooms.h"
 
 namespace kronobal {
 
@@ -88,28 +91,16 @@ void offer_to_examine() {
 }  // namespace
 
 void take_item(RoomId room) {
-    clear_screen(7, 0);
-    offer_to_take(room_table[room].items);
-    read_key();
+    command_screen([room] { offer_to_take(room_table[room].items); });
 }
 
 void drop_item(RoomId room) {
-    clear_screen(7, 0);
-    offer_to_drop(room_table[room].items);
-    read_key();
+    command_screen([room] { offer_to_drop(room_table[room].items); });
 }
 
-void show_inventory() {
-    clear_screen(7, 0);
-    list_inventory();
-    read_key();
-}
+void show_inventory() { command_screen(list_inventory); }
 
-void examine_item() {
-    clear_screen(7, 0);
-    offer_to_examine();
-    read_key();
-}
+void examine_item() { command_screen(offer_to_examine); }
 
 int show_lettered_menu(std::span<const ObjectId> slots) {
     int listed = 0;

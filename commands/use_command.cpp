@@ -7,8 +7,10 @@
 #include "commands/watch_computer.h"
 #include "game/item_lists.h"
 #include "pc/kamenicky.h"
+#include "screen/command_screen.h"
 #include "screen/marked_text.h"
 #include "world/effects.h"
+#include "world/objects.h"
 
 namespace kronobal {
 
@@ -72,9 +74,7 @@ void offer_to_use(RoomId room) {
 }  // namespace
 
 void use_item(RoomId room) {
-    clear_screen(7, 0);
-    offer_to_use(room);
-    read_key();
+    command_screen([room] { offer_to_use(room); });
 }
 
 }  // namespace kronobal

@@ -3,9 +3,13 @@
 #include "commands/item_menus.h"
 #include "commands/use_command.h"
 #include "game/movement.h"
+#include "pc/colors.h"
 #include "pc/kamenicky.h"
+#include "pc/key_codes.h"
 #include "pc/machine.h"
 #include "screen/marked_text.h"
+#include "world/objects.h"
+#include "world/rooms.h"
 
 namespace kronobal {
 
@@ -27,8 +31,8 @@ void show_exits(RoomId room) {
     for (int direction = DIR_NORTH; direction <= DIR_DOWN; ++direction)
         if (room_table[room].exit_mask & direction_table[direction].exit_bit)
             print_marked(exit_colors, "  %s"_k, direction_table[direction].label);
-    pc::set_text_color(8);
-    pc::set_background_color(0);
+    pc::set_text_color(pc::DARK_GREY);
+    pc::set_background_color(pc::BLACK);
 }
 
 void show_menu_line() {
@@ -39,8 +43,16 @@ void show_menu_line() {
     pc::console_carriage_return();
     print_marked(narrative_colors,
                  "V~E~zmi   ~P~rozkoumej   Po~U~žij   P~O~lož   ~C~o neseš   ~A~ntišéf!   ~K~onec!"_k);
-    pc::set_text_color(8);
-    pc::set_background_color(0);
+    pc::set_text_color(pc::DARK_GREY);
+    pc::set_background_color(pc::BLACK);
+}
+
+void show_turn_screen(RoomId room) {
+    clear_screen(pc::LIGHT_GREY, pc::BLACK);
+    show_room_description(room);
+    show_room_items(room);
+    show_exits(room);
+    show_menu_line();
 }
 
 namespace {
@@ -53,11 +65,11 @@ void walk(Direction direction, bool test_exit_first) {
 
 void dispatch(pc::KeyCode key) {
     switch (key) {
-        case KEY_UP: return walk(DIR_NORTH, true);
-        case KEY_DOWN: return walk(DIR_SOUTH, true);
-        case KEY_RIGHT: return walk(DIR_EAST, true);
-        case KEY_LEFT: return walk(DIR_WEST, true);
-        case KEY_ESC: return;
+        case pc::KEYCODE_UP: return walk(DIR_NORTH, true);
+        case pc::KEYCODE_DOWN: return walk(DIR_SOUTH, true);
+        case pc::KEYCODE_RIGHT: return walk(DIR_EAST, true);
+        case pc::KEYCODE_LEFT: return walk(DIR_WEST, true);
+        case pc::KEYCODE_ESC: return;
         default: break;
     }
     switch (key_letter(key)) {
@@ -79,7 +91,7 @@ void dispatch(pc::KeyCode key) {
 
 // True when the player confirms that he wants to stop.
 bool quit_confirmed() {
-    clear_screen(7, 0);
+    clear_screen(pc::LIGHT_GREY, pc::BLACK);
     if (game_won != 0) return true;
     print_marked(narrative_colors, "\n\nOpravdu chceš zkončit tuto ~nádhernou~ hru? [~A~/~N~]\n"_k);
     return key_letter(read_key()) == 'A';
@@ -88,15 +100,10 @@ bool quit_confirmed() {
 }  // namespace
 
 bool play_turn() {
-    clear_screen(7, 0);
-    show_room_description(current_room);
-    show_room_items(current_room);
-    show_exits(current_room);
-    show_menu_line();
-
+    show_turn_screen(current_room);
     const pc::KeyCode key = read_key();
     dispatch(key);
-    const bool asked_to_quit = key == KEY_ESC || key_letter(key) == 'K';
+    const bool asked_to_quit = key == pc::KEYCODE_ESC || key_letter(key) == 'K';
     if (!asked_to_quit && game_won == 0) return true;
     return !quit_confirmed();
 }
@@ -106,11 +113,11 @@ int run_game() {
     pc::set_cursor_type(pc::CURSOR_HIDDEN);
     read_key();  // the intro stays until the player is ready
 
-    current_room = 0;
+    current_room = ARRIVAL;
     while (play_turn()) {
     }
 
-    clear_screen(7, 0);
+    clear_screen(pc::LIGHT_GREY, pc::BLACK);
     pc::set_cursor_type(pc::CURSOR_NORMAL);
     return 0;
 }

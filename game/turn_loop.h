@@ -6,15 +6,14 @@
 
 namespace kronobal {
 
-inline constexpr pc::KeyCode KEY_UP = 0x4800;
-inline constexpr pc::KeyCode KEY_DOWN = 0x5000;
-inline constexpr pc::KeyCode KEY_RIGHT = 0x4D00;
-inline constexpr pc::KeyCode KEY_LEFT = 0x4B00;
-inline constexpr pc::KeyCode KEY_ESC = 0x011B;
+// The key whose character is 224 wins the game at once; nothing on the screen shows it.
 inline constexpr unsigned char WIN_CHARACTER = 224;
 
 // Plays one whole game on the attached PC and returns its exit status, always 0.
 int run_game();
+
+// A whole turn screen of `room`: a fresh screen, then the four parts below in order.
+void show_turn_screen(RoomId room);
 
 // The four parts of a turn screen, in the order they are drawn.
 void show_room_description(RoomId room);

@@ -1,29 +1,43 @@
 #include "game/world_model.h"
 
+#include <bit>
+
 #include "pc/kamenicky.h"
-#include "world/rooms.h"
 
 namespace kronobal {
 
 const std::array<DirectionInfo, 7> direction_table = {{
     {0, "~N~ikam"_k},
-    {1, "~S~ever"_k},
-    {2, "~J~ih"_k},
-    {4, "~V~ýchod"_k},
-    {8, "~Z~ápad"_k},
-    {16, "~N~ahoru"_k},
-    {32, "~D~olů"_k},
+    {EXIT_NORTH, "~S~ever"_k},
+    {EXIT_SOUTH, "~J~ih"_k},
+    {EXIT_EAST, "~V~ýchod"_k},
+    {EXIT_WEST, "~Z~ápad"_k},
+    {EXIT_UP, "~N~ahoru"_k},
+    {EXIT_DOWN, "~D~olů"_k},
 }};
 
 Inventory inventory{};
-RoomId current_room = ARRIVAL;
+RoomId current_room = 0;
 std::int16_t game_won = 0;
 
-void reset_world() {
-    room_table = initial_room_table;
-    inventory = Inventory{};
-    current_room = ARRIVAL;
-    game_won = 0;
+namespace {
+
+// The slot of an exit bit: how many set bits of the mask lie below it.
+int slot_of(std::int16_t mask, std::int16_t bit) { return std::popcount(static_cast<unsigned>(mask & (bit - 1))); }
+
+}  // namespace
+
+void set_exits(Room& room, std::initializer_list<Exit> exits, int cleared_after) {
+    room.exit_mask = 0;
+    for (const Exit& exit : exits) room.exit_mask |= direction_table[exit.direction].exit_bit;
+    for (const Exit& exit : exits)
+        room.exit_targets[slot_of(room.exit_mask, direction_table[exit.direction].exit_bit)] = exit.target;
+    const int used = std::popcount(static_cast<unsigned>(room.exit_mask));
+    for (int slot = used; slot < used + cleared_after; ++slot) room.exit_targets[slot] = 0;
+}
+
+RoomId exit_target(const Room& room, Direction direction) {
+    return room.exit_targets[slot_of(room.exit_mask, direction_table[direction].exit_bit)];
 }
 
 }  // namespace kronobal

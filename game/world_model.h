@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace kronobal {
 
@@ -41,6 +42,16 @@ struct ItemList {
 using Inventory = ItemList<INVENTORY_CAPACITY>;
 using RoomItems = ItemList<ROOM_ITEM_CAPACITY>;
 
+// The direction bits of an exit mask.
+enum : std::int16_t {
+    EXIT_NORTH = 1,
+    EXIT_SOUTH = 2,
+    EXIT_EAST = 4,
+    EXIT_WEST = 8,
+    EXIT_UP = 16,
+    EXIT_DOWN = 32,
+};
+
 struct Room {
     std::int16_t state = 0;                      // selects the description: 0, 1 or 2
     std::array<const char*, 3> descriptions{};  // Kamenicky texts; empty for unreachable states
@@ -69,26 +80,23 @@ struct DirectionInfo {
 };
 extern const std::array<DirectionInfo, 7> direction_table;
 
-struct ColorScheme {
-    int text;
-    int background;
-    int highlight_text;
-    int highlight_background;
-};
-inline constexpr ColorScheme narrative_colors{2, 0, 14, 0};
-inline constexpr ColorScheme list_colors{3, 0, 12, 0};
-inline constexpr ColorScheme exit_colors{9, 0, 12, 0};
-
-extern const std::array<const char*, OBJECT_COUNT> object_names;
-extern const std::array<const char*, OBJECT_COUNT> object_descriptions;
-
-extern std::array<Room, ROOM_TABLE_SIZE> room_table;
 extern Inventory inventory;
 extern RoomId current_room;
 extern std::int16_t game_won;
 
-// Puts every table back to its state at program start. The game itself never calls it
-// (one run is one game); hosts that play several games in one process do.
-void reset_world();
+// One exit of a location and where it leads.
+struct Exit {
+    Direction direction;
+    RoomId target;
+};
+
+// Opens exactly `exits` and no other: the mask gets their bits and their targets go into
+// the first slots in bit order, so the slots stay compact. The `cleared_after` slots
+// behind them are set to 0; the rest keep whatever they held, as slots past the mask are
+// never read.
+void set_exits(Room& room, std::initializer_list<Exit> exits, int cleared_after = 0);
+
+// Where the open exit `direction` leads: the slot of its bit among the set bits.
+RoomId exit_target(const Room& room, Direction direction);
 
 }  // namespace kronobal

@@ -15,7 +15,9 @@ Machine& machine() { return the_machine; }
 int run_machine(Host& host, const std::function<int()>& game) {
     power_on(host);
     try {
-        return game();
+        const int status = game();
+        host.present(the_machine.screen);  // what the game left on the screen
+        return status;
     } catch (const GameInterrupted& interrupted) {
         return interrupted.exit_status;
     }

@@ -27,8 +27,9 @@ Machine& machine();
 // screen, the cursor at column 1 of row 1, the built-in font, an empty keyboard buffer.
 void power_on(Host& host);
 
-// Powers the PC on with `host` attached and plays `game` on it. Returns the game's exit
-// status, or the one the host asked for when it interrupted the game.
+// Powers the PC on with `host` attached and plays `game` on it; the host is shown the
+// screen the game ended on. Returns the game's exit status, or the one the host asked for
+// when it interrupted the game.
 int run_machine(Host& host, const std::function<int()>& game);
 
 // Text screen (columns and rows from 1).

@@ -40,6 +40,8 @@ void print_marked(ColorScheme scheme, const char* format, ...) {
     }
 }
 
+void print_narrative(const char* text) { print_marked(narrative_colors, "%s", text); }
+
 void clear_screen(int text_color, int background_color) {
     set_colors(text_color, background_color);
     pc::clear_text_screen();

@@ -2,7 +2,7 @@
 // player is read_key.
 #pragma once
 
-#include "game/world_model.h"
+#include "game/color_schemes.h"
 #include "pc/keyboard.h"
 
 namespace kronobal {
@@ -15,6 +15,10 @@ inline constexpr int LINE_BREAK_PAUSE_MS = 50;
 // followed by a 50 ms pause, every other byte goes to the console at the cursor. The
 // colours are left as the last '~' set them. A longer text is cut at 2047 bytes.
 void print_marked(ColorScheme scheme, const char* format, ...);
+
+// Prints a narrative text as it stands, in narrative_colors: how every effect and message
+// without arguments is shown.
+void print_narrative(const char* text);
 
 // Clears the whole screen in these colours and puts the cursor at column 1 of row 25, so
 // that everything printed afterwards rolls up from the bottom.

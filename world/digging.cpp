@@ -12,14 +12,12 @@ namespace kronobal {
 
 namespace {
 
-void say(const char* text) { print_marked(narrative_colors, "%s", text); }
-
 // True when the room has decided what digging there does.
 bool dig_in_place(RoomId room) {
     Room& here = room_table[room];
     // The crocodile answers the shovel whatever lies at the ford.
     if (room == FORD) {
-        say(crocodile_dig_text);
+        print_narrative(crocodile_dig_text);
         return true;
     }
     if (count_items(here.items) >= ROOM_ITEM_CAPACITY) return false;
@@ -29,13 +27,13 @@ bool dig_in_place(RoomId room) {
             if (here.state == 0) {
                 here.state = 1;
                 append_item(here.items, SNACK);
-                say(worker_reward_text);
+                print_narrative(worker_reward_text);
             } else if (here.state == 1) {
                 here.state = 2;
                 append_item(here.items, COMPUTER);
-                say(worker_struck_text);
+                print_narrative(worker_struck_text);
             } else {
-                say(half_heads_text);
+                print_narrative(half_heads_text);
             }
             return true;
         case RIVERBANK_EAST:
@@ -43,30 +41,30 @@ bool dig_in_place(RoomId room) {
             if (here.state == 0) {
                 here.state = 1;
                 append_item(here.items, ROPE);
-                say(rope_dug_text);
+                print_narrative(rope_dug_text);
             }
             return true;
         case PATH_END:
             if (here.state == 0) {
                 here.state = 1;
                 append_item(here.items, IRON_KEY);
-                say(iron_key_dug_text);
+                print_narrative(iron_key_dug_text);
             } else {
-                say(nothing_dug_text);
+                print_narrative(nothing_dug_text);
             }
             return true;
         case CHEST_SITE:
             if (here.state == 0) {
                 here.state = 1;  // the chest is part of the room, not an object
-                say(chest_dug_text);
+                print_narrative(chest_dug_text);
             } else {
-                say(nothing_dug_text);
+                print_narrative(nothing_dug_text);
             }
             return true;
-        case ROBBERS_DEN: say(robbers_dig_text); return true;
+        case ROBBERS_DEN: print_narrative(robbers_dig_text); return true;
         case DEEP_FOREST:
             if (here.state != 0) return false;
-            say(button_dug_text);
+            print_narrative(button_dug_text);
             here.state = 1;
             append_item(here.items, BUTTON);
             return true;
@@ -77,7 +75,7 @@ bool dig_in_place(RoomId room) {
 }  // namespace
 
 void use_shovel(RoomId room) {
-    if (!dig_in_place(room)) say(dig_failure_lines[pc::random_index(DIG_FAILURE_COUNT)]);
+    if (!dig_in_place(room)) print_narrative(dig_failure_lines[pc::random_index(DIG_FAILURE_COUNT)]);
 }
 
 }  // namespace kronobal

@@ -6,6 +6,7 @@
 #include "screen/marked_text.h"
 #include "world/effects.h"
 #include "world/key_texts.h"
+#include "world/objects.h"
 #include "world/rooms.h"
 
 namespace kronobal {
@@ -21,19 +22,17 @@ void use_key(RoomId room, ObjectId key) {
     if (room == GATE && key == IRON_KEY) {
         // The gate yields nothing, so it opens even in a crowded room.
         here.state = 1;
-        print_marked(narrative_colors, "%s", gate_opened_text);
-        here.exit_mask = 14;
-        here.exit_targets[1] = SOUTH_CROSSROADS;
-        here.exit_targets[2] = RIVER_PATH;
+        print_narrative(gate_opened_text);
+        set_exits(here, {{DIR_SOUTH, FORD}, {DIR_EAST, SOUTH_CROSSROADS}, {DIR_WEST, RIVER_PATH}});
         remove_item(inventory, IRON_KEY);
     } else if (room == CHEST_SITE && here.state == 1 && key == SILVER_KEY && has_space(here)) {
         here.state = 2;
-        print_marked(narrative_colors, "%s", chest_opened_text);
+        print_narrative(chest_opened_text);
         append_item(here.items, GOLD_KEY);
         remove_item(inventory, SILVER_KEY);
     } else if (room == GOLDEN_DOOR && key == GOLD_KEY && has_space(here)) {
         here.state = 1;
-        print_marked(narrative_colors, "%s", door_kicked_open_text);
+        print_narrative(door_kicked_open_text);
         append_item(here.items, THE_END);
         remove_item(inventory, GOLD_KEY);
     } else {
@@ -45,10 +44,10 @@ void use_end(RoomId room) {
     if (room == WEST_WALL) {
         // The object stays carried and the wall keeps its state: the turn loop ends the
         // game once the use command has had its key.
-        print_marked(narrative_colors, "%s", treasure_text);
+        print_narrative(treasure_text);
         game_won = 1;
     } else {
-        print_marked(narrative_colors, "%s", end_wasted_text);
+        print_narrative(end_wasted_text);
         remove_item(inventory, THE_END);
     }
 }

@@ -2,3 +2,10 @@
 #pragma once
 
 #include "game/world_model.h"
+
+namespace kronobal {
+
+extern const std::array<const char*, OBJECT_COUNT> object_names;
+extern const std::array<const char*, OBJECT_COUNT> object_descriptions;
+
+}  // namespace kronobal

@@ -1,4 +1,4 @@
-// The 23 locations of the map, by their labels, and the room table as a game starts.
+// The 23 locations of the map, by their labels, and the room table.
 #pragma once
 
 #include "game/world_model.h"
@@ -31,6 +31,12 @@ enum : RoomId {
     ROCK_TOP = 22,
 };
 
+// The locations as a game starts, and as the game changes them.
 extern const std::array<Room, ROOM_TABLE_SIZE> initial_room_table;
+extern std::array<Room, ROOM_TABLE_SIZE> room_table;
+
+// Puts every table of the world back as a game starts. The game itself never calls it
+// (one run is one game); hosts and tests that play several games in one process do.
+void reset_world();
 
 }  // namespace kronobal

@@ -3,17 +3,17 @@
 #include <ctime>
 #include <utility>
 
-#include "pc/machine.h"
+#include "pc/machine.h"  // run_machine
 
 namespace script {
 
 ScriptHost::ScriptHost(ScriptSettings settings, SnapshotSink sink)
     : settings_(std::move(settings)), sink_(std::move(sink)) {}
 
-void ScriptHost::present(const pc::TextScreen&) {}
+void ScriptHost::present(const pc::TextScreen& screen) { shown_ = &screen; }
 
-void ScriptHost::snapshot(const pc::TextScreen& screen) {
-    if (sink_) sink_(Snapshot{static_cast<int>(next_key_), now_ms_, screen});
+void ScriptHost::snapshot() {
+    if (sink_ && shown_ != nullptr) sink_(Snapshot{static_cast<int>(next_key_), now_ms_, *shown_});
 }
 
 void ScriptHost::press_next_key(pc::Keyboard& keyboard) {
@@ -28,7 +28,7 @@ void ScriptHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyb
             if (timeout_ms > 0) now_ms_ += timeout_ms;
             return;
         case pc::Wait::key_read:
-            if (settings_.every_key) snapshot(pc::machine().screen);
+            if (settings_.every_key) snapshot();
             press_next_key(keyboard);
             return;
         case pc::Wait::collect:
@@ -58,7 +58,7 @@ bool ScriptHost::run_shell() {
 
 int run_scripted(ScriptHost& host, const std::function<int()>& game) {
     const int status = pc::run_machine(host, game);
-    host.snapshot(pc::machine().screen);
+    host.snapshot();
     return status;
 }
 

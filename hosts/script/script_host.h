@@ -42,7 +42,8 @@ public:
     // replay goes on exactly as the recorded game did.
     bool run_shell() override;
 
-    void snapshot(const pc::TextScreen& screen);
+    // Sends the screen last shown to the sink; nothing before the first present.
+    void snapshot();
     int keys_pressed() const { return next_key_; }
     int shell_runs() const { return shell_runs_; }
 
@@ -55,6 +56,7 @@ private:
     std::int64_t now_ms_ = 0;
     std::int64_t first_empty_test_ms_ = -1;  // -1: the game has not tested in vain yet
     int shell_runs_ = 0;
+    const pc::TextScreen* shown_ = nullptr;  // the screen as the last present showed it
 };
 
 // Powers the PC on with `host` attached, runs `game` and sends the final screen to the

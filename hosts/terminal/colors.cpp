@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "game/world_model.h"
 
 namespace terminal {
 
@@ -10,9 +9,6 @@ namespace {
 
 // Indexed by the PC colour 0-7: black, blue, green, cyan, red, magenta, brown, light grey.
 constexpr std::array<short, 8> curses_of_pc = {0, 4, 2, 6, 1, 5, 3, 7};
-
-constexpr std::array<kronobal::ColorScheme, 3> game_schemes = {kronobal::narrative_colors, kronobal::list_colors,
-                                                               kronobal::exit_colors};
 
 // Pairs needed for every text colour on every background, plus pair 0 which curses keeps.
 constexpr int PAIRS_FOR_SIXTEEN = 16 * 8 + 1;
@@ -27,16 +23,7 @@ ColorSupport color_support(const char* no_color, bool has_colors, int colors, in
 
 short curses_color(int pc_color) { return curses_of_pc[pc_color & 7]; }
 
-bool is_highlight_color(int text_color) {
-    bool highlight = false;
-    for (const kronobal::ColorScheme& scheme : game_schemes) {
-        if (scheme.text == text_color) return false;
-        if (scheme.highlight_text == text_color) highlight = true;
-    }
-    return highlight;
-}
-
-TerminalStyle terminal_style(int text_color, int background, ColorSupport support) {
+TerminalStyle terminal_style(int text_color, int background, ColorSupport support, HighlightColors highlights) {
     text_color &= 15;
     background &= 7;
     switch (support) {
@@ -49,7 +36,7 @@ TerminalStyle terminal_style(int text_color, int background, ColorSupport suppor
                     .bold = text_color >= 8};
         case ColorSupport::none: break;
     }
-    return {.bold = is_highlight_color(text_color), .reverse = background != 0};
+    return {.bold = ((highlights >> text_color) & 1) != 0, .reverse = background != 0};
 }
 
 }  // namespace terminal

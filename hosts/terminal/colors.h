@@ -2,7 +2,13 @@
 // own palette is never changed: PC colours go to the terminal colours of the same name.
 #pragma once
 
+#include <cstdint>
+
 namespace terminal {
+
+// The PC text colours that a game uses for its highlights, one bit per colour 0-15: a
+// terminal without colour shows them in bold. The game names them; the host only draws.
+using HighlightColors = std::uint16_t;
 
 enum class ColorSupport {
     none,     // NO_COLOR, or a terminal without colour: monochrome, highlights in bold
@@ -25,9 +31,6 @@ struct TerminalStyle {
 // red, green, yellow, blue...
 short curses_color(int pc_color);
 
-TerminalStyle terminal_style(int text_color, int background, ColorSupport support);
-
-// The colours the game highlights text in (the ~ marks), which monochrome shows in bold.
-bool is_highlight_color(int text_color);
+TerminalStyle terminal_style(int text_color, int background, ColorSupport support, HighlightColors highlights);
 
 }  // namespace terminal

@@ -21,7 +21,8 @@ const char* const notice_lines[] = {
 
 }  // namespace
 
-Painter::Painter(ColorSupport support, Glyphs glyphs) : support_(support), glyphs_(std::move(glyphs)) {}
+Painter::Painter(ColorSupport support, HighlightColors highlights, Glyphs glyphs)
+    : support_(support), highlights_(highlights), glyphs_(std::move(glyphs)) {}
 
 bool Painter::fits() const { return fit_screen(LINES, COLS).fits; }
 
@@ -41,7 +42,7 @@ short Painter::pair_for(short foreground, short background) {
 }
 
 void Painter::draw_cell(int y, int x, const pc::Cell& cell, pc::Font font, int width) {
-    const TerminalStyle style = terminal_style(cell.text_color, cell.background, support_);
+    const TerminalStyle style = terminal_style(cell.text_color, cell.background, support_, highlights_);
     const attr_t attributes = (style.bold ? A_BOLD : 0) | (style.reverse ? A_REVERSE : 0);
     const short pair = support_ == ColorSupport::none ? 0 : pair_for(style.foreground, style.background);
     // Without colour, text in its own background colour would show where the PC hides it.

@@ -13,7 +13,7 @@ namespace terminal {
 
 class Painter {
 public:
-    Painter(ColorSupport support, Glyphs glyphs);
+    Painter(ColorSupport support, HighlightColors highlights, Glyphs glyphs);
 
     // Draws the cells, colours and cursor that differ from what the terminal shows, and
     // flushes once. Returns at once, writing nothing, when nothing changed. A terminal too
@@ -45,6 +45,7 @@ private:
     short pair_for(short foreground, short background);
 
     ColorSupport support_;
+    HighlightColors highlights_;
     Glyphs glyphs_;
     Shown shown_;
     bool repaint_all_ = true;

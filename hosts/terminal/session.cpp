@@ -16,7 +16,7 @@
 
 namespace terminal {
 
-int play_in_terminal(const std::function<int()>& game) {
+int play_in_terminal(const std::function<int()>& game, HighlightColors highlights) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("kronobal: standard input and output must be a terminal; for scripted play use kronobal-script\n",
                    stderr);
@@ -48,7 +48,7 @@ int play_in_terminal(const std::function<int()>& game) {
     fit_to_terminal(STDOUT_FILENO);
     signals::set_crash_reset(crash_reset_sequence());
 
-    Painter painter(start_colors(), glyphs_for_locale());
+    Painter painter(start_colors(), highlights, glyphs_for_locale());
     TerminalHost host(painter, STDIN_FILENO, STDOUT_FILENO);
 
     int status = 0;

@@ -5,11 +5,14 @@
 
 #include <functional>
 
+#include "hosts/terminal/colors.h"
+
 namespace terminal {
 
 // Runs `game` on a freshly powered PC shown in this terminal. Returns the game's exit
 // status; 0 when a signal or the end of the terminal's input stopped it; 1, after one
 // line on standard error, when standard input or output is not a terminal.
-int play_in_terminal(const std::function<int()>& game);
+// `highlights` are the colours that a terminal without colour shows in bold.
+int play_in_terminal(const std::function<int()>& game, HighlightColors highlights = 0);
 
 }  // namespace terminal

@@ -8,6 +8,7 @@
 
 #include "game/turn_loop.h"
 #include "game/world_model.h"
+#include "world/rooms.h"
 #include "hosts/script/key_script.h"
 #include "hosts/script/script_host.h"
 #include "pc/codepage.h"

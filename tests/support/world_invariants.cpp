@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/world_model.h"
+#include "world/rooms.h"
 
 namespace harness {
 

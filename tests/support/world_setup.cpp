@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/item_lists.h"
+#include "world/rooms.h"
 
 namespace harness {
 

@@ -35,8 +35,9 @@ TEST(TerminalColors, EachKindOfTerminalShowsTheColoursItCan) {
         {9, 0, ColorSupport::none, {}},
         {7, 1, ColorSupport::none, {.reverse = true}},
     };
+    const terminal::HighlightColors highlights = 1 << 14 | 1 << 12;
     for (const Case& c : cases)
-        EXPECT_EQ(terminal::terminal_style(c.text, c.background, c.support), c.style)
+        EXPECT_EQ(terminal::terminal_style(c.text, c.background, c.support, highlights), c.style)
             << "colour " << c.text << " on " << c.background << ", support " << static_cast<int>(c.support);
 }
 

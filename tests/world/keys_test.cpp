@@ -10,6 +10,7 @@
 #include "tests/support/world_setup.h"
 #include "world/effects.h"
 #include "world/key_texts.h"
+#include "world/objects.h"
 #include "world/rooms.h"
 
 namespace {

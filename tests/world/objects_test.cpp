@@ -7,6 +7,7 @@
 #include "tests/support/text_shape.h"
 
 #include "game/world_model.h"
+#include "world/objects.h"
 
 namespace {
 
