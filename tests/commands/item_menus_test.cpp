@@ -35,7 +35,6 @@ bool shows(const harness::Screen& screen, const std::string& line) {
 }
 
 TEST(Taking, WithAInTheLandingPlaceLeavesMatchesAndWatchAsAAndBAndPutsTheCigarettesLast) {
-    harness::new_game();
     carry({SHOVEL});
     harness::Played played = run_command("a x", [] { take_item(ARRIVAL); });
     EXPECT_EQ(played.status, 0);
@@ -168,7 +167,6 @@ TEST(Choosing, LowerAndUpperCaseChooseTheSameEntryAndOnlyTheCharacterCounts) {
 }
 
 TEST(LetteredMenu, AKeyNamesOwnMarksFlipTheColoursInsideItsLine) {
-    harness::new_game();
     carry({GOLD_KEY, SILVER_KEY, IRON_KEY});
     const harness::Played played = run_command("a x", [] { drop_item(ARRIVAL); });
     harness::expect_golden("commands_drop_menu_keys", played.waits[0]);
@@ -182,7 +180,6 @@ TEST(LetteredMenu, AKeyNamesOwnMarksFlipTheColoursInsideItsLine) {
 }
 
 TEST(LetteredMenu, AFullInventoryIsLetteredAToLAndMNamesNothing) {
-    harness::new_game();
     carry({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     harness::Played played = run_command("m x", [] { drop_item(ROCK_FOOT); });
     EXPECT_TRUE(lying_in(ROCK_FOOT).empty());
@@ -193,7 +190,6 @@ TEST(LetteredMenu, AFullInventoryIsLetteredAToLAndMNamesNothing) {
 }
 
 TEST(Taking, WorksWhereEightObjectsLieAndUpToTheTwelfthObjectCarried) {
-    harness::new_game();
     carry({1, 2, 3, 4});
     lay(ARRIVAL, {5, 6, 7, 8, 9, 10, 11, 12});
     run_command("h x", [] { take_item(ARRIVAL); });
@@ -211,7 +207,6 @@ TEST(Taking, WorksWhereEightObjectsLieAndUpToTheTwelfthObjectCarried) {
 }
 
 TEST(Dropping, PutsTheObjectBehindThoseAlreadyThereAndClosesTheGapInTheInventory) {
-    harness::new_game();
     carry({SHOVEL, ROPE, SNACK});
     const harness::Played played = harness::play_turns("o b x");  // then the next turn waits
     EXPECT_EQ(harness::world_faults(), "");
@@ -222,7 +217,6 @@ TEST(Dropping, PutsTheObjectBehindThoseAlreadyThereAndClosesTheGapInTheInventory
 }
 
 TEST(Dropping, FillsTheEighthPlaceOfALocationAndNoMore) {
-    harness::new_game();
     carry({8, 9});
     lay(ROCK_FOOT, {1, 2, 3, 4, 5, 6, 7});
     run_command("a x", [] { drop_item(ROCK_FOOT); });
@@ -234,7 +228,6 @@ TEST(Dropping, FillsTheEighthPlaceOfALocationAndNoMore) {
 }
 
 TEST(Inventory, SaysSoWhenNothingIsCarried) {
-    harness::new_game();
     const harness::Played played = run_command("x x", [] { show_inventory(); });
     EXPECT_EQ(played.keys_pressed, 1);
     EXPECT_EQ(harness::row(played.waits[0].screen, 22), "Seznam věcí, které máš u sebe:");
@@ -262,7 +255,6 @@ TEST(Examining, ShowsTheNameAndTheDescriptionOfTheChosenObject) {
 }
 
 TEST(Examining, TheButtonsWarningSwapsColoursAtEveryLetter) {
-    harness::new_game();
     carry({BUTTON});
     const harness::Played played = run_command("a x", [] { examine_item(); });
     const pc::TextScreen& screen = played.waits[1].screen;

@@ -20,7 +20,6 @@ bool shows(const harness::Screen& screen, const std::string& line) {
 }
 
 TEST(Using, ListsTheCarriedObjectsUnderItsQuestion) {
-    harness::new_game();
     carry({SHOVEL, GOLD_KEY, WATCH});
     const harness::Played played = run_command("<Esc> x", [] { use_item(ROCK_FOOT); });
     harness::expect_golden("commands_use_menu", played.waits[0]);
@@ -53,7 +52,6 @@ TEST(Using, ReadsExactlyTwoKeysOnceTheMenuIsShown) {
 }
 
 TEST(Using, TheWatchIsNamedAndStaysCarried) {
-    harness::new_game();
     carry({WATCH});
     const auto before = inventory;
     const harness::Played played = run_command("a x", [] { use_item(ARRIVAL); });

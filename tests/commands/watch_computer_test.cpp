@@ -13,29 +13,13 @@
 #include "tests/world/effect_screen.h"
 #include "tests/support/world_setup.h"
 #include "world/rooms.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
 using namespace kronobal;
 
-// The script host reads its clock in the local time zone; these tests fix it to UTC and
-// put back whatever was there.
-struct UtcClock {
-    UtcClock() {
-        if (const char* tz = std::getenv("TZ")) saved_ = tz;
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
-    ~UtcClock() {
-        if (saved_)
-            setenv("TZ", saved_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-    std::optional<std::string> saved_;
-};
+using harness::UtcClock;
 
 constexpr std::int64_t MIDNIGHT = 999993600;  // 2001-09-09 00:00:00 UTC
 

@@ -60,13 +60,11 @@ TEST(Movement, AClosedDirectionKeepsThePlayerInPlaceAndChangesNothing) {
 }
 
 TEST(Movement, ARoomWithoutExitsIgnoresWhateverItsTargetSlotsHold) {
-    harness::new_game();
     room_table[MEADOW].exit_targets = {1, 2, 3, 4, 5, 6};
     for (int d = DIR_NORTH; d <= DIR_DOWN; ++d) EXPECT_EQ(move_player(MEADOW, static_cast<Direction>(d)), MEADOW);
 }
 
 TEST(FordTrap, NorthWhileTheCrocodileLivesSwallowsThePlayerAndClosesEveryWay) {
-    harness::new_game();
     EXPECT_EQ(move_player(FORD, DIR_NORTH), FORD);
     EXPECT_EQ(room_table[FORD].state, 2);
     EXPECT_EQ(room_table[FORD].exit_mask, 0);
@@ -77,7 +75,6 @@ TEST(FordTrap, NorthWhileTheCrocodileLivesSwallowsThePlayerAndClosesEveryWay) {
 }
 
 TEST(FordTrap, OnceTheCrocodileIsDeadNorthLeadsToTheGate) {
-    harness::new_game();
     room_table[FORD].state = 1;
     const Room before = room_table[FORD];
     EXPECT_EQ(move_player(FORD, DIR_NORTH), GATE);

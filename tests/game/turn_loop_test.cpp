@@ -149,7 +149,6 @@ TEST(TurnScreen, ShowsEveryOtherRoomInEveryStateItCanReach) {
 }
 
 TEST(TurnScreen, TheBigTreeWithTheRopeHungShowsTheWayUp) {
-    harness::new_game();
     current_room = BIG_TREE;
     room_table[BIG_TREE].exit_mask = 20;
     room_table[BIG_TREE].exit_targets = {RIVER_PATH, TREETOP};
@@ -159,7 +158,6 @@ TEST(TurnScreen, TheBigTreeWithTheRopeHungShowsTheWayUp) {
 }
 
 TEST(TurnScreen, AKeyThatMeansNothingOnlyRedrawsTheScreen) {
-    harness::new_game();
     const harness::Played played = harness::play_turns("x 7 <F1> <Alt-S> <Ctrl-S> <0x1FFF> <Space>");
     ASSERT_EQ(played.waits.size(), 8u);  // and the eighth finds the keys run out
     for (const harness::Screen& wait : played.waits)
@@ -188,7 +186,6 @@ TEST(QuitQuestion, IsAskedForKAndEscAndOnlyAEndsTheGame) {
 }
 
 TEST(QuitQuestion, LooksLikeThisAndNoMeansTheSameTurnScreenAgain) {
-    harness::new_game();
     const harness::Played played = harness::play_game("<Enter> s <Esc> n");
     ASSERT_EQ(played.waits.size(), 5u);
     harness::expect_golden("quit_question", played.waits[3]);
@@ -197,7 +194,6 @@ TEST(QuitQuestion, LooksLikeThisAndNoMeansTheSameTurnScreenAgain) {
 }
 
 TEST(Winning, TheAlphaKeyEndsTheGameAtOnceWithoutTheQuestion) {
-    harness::new_game();
     const harness::Played played = harness::play_game("<Enter> s α");
     EXPECT_EQ(played.status, 0);
     EXPECT_EQ(played.keys_pressed, 3);

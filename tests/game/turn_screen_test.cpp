@@ -6,7 +6,6 @@
 namespace {
 
 TEST(TurnScreen, FirstTurnShowsTheLandingPlace) {
-    harness::new_game();
     const harness::Played played = harness::play_game("<Enter>");
     ASSERT_EQ(played.waits.size(), 2u);
     harness::expect_golden("turn_room_00", played.waits[1]);

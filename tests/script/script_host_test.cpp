@@ -1,4 +1,5 @@
 #include "hosts/script/script_host.h"
+#include "tests/support/scoped_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +79,7 @@ TEST(ScriptHost, KeysRunningOutWhileTheGameTestsForOneEndTheGame) {
 }
 
 TEST(ScriptHost, PausesOnlyMoveTheVirtualClockWhichDrivesTheCalendarAndTheTimeOfDay) {
-    setenv("TZ", "UTC", 1);
-    tzset();
+    const harness::UtcClock utc;
     pc::TimeOfDay before{}, after{};
     std::int64_t calendar = 0;
     run_with({.keys = {}, .start_time = 7 * 3600 + 5 * 60 + 9}, [&] {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hosts/terminal/shell.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ TEST(ShellChoice, OnlyAnAbsolutePathToAnExecutableIsTakenFromShell) {
     EXPECT_EQ(terminal::choose_shell(plain.c_str()), "/bin/sh");
     EXPECT_EQ(terminal::choose_shell((scratch.dir + "/missing").c_str()), "/bin/sh");
     // A name without a path would be found in the current directory: never.
-    ASSERT_EQ(chdir(scratch.dir.c_str()), 0);
+    const harness::WorkingDirectory in_scratch(scratch.dir);
+    ASSERT_TRUE(in_scratch.changed());
     EXPECT_EQ(terminal::choose_shell("myshell"), "/bin/sh");
     EXPECT_EQ(terminal::choose_shell("./myshell"), "/bin/sh");
 }

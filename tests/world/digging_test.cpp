@@ -110,7 +110,6 @@ TEST(Digging, FindsWhatEachPlaceHidesOnceAndOtherwiseTellsAJoke) {
 }
 
 TEST(Digging, ThePotatoFieldGivesTheSnackThenTheComputerThenOnlyHalfHeads) {
-    harness::new_game();
     harness::carry({SHOVEL});
     harness::lay(POTATO_FIELD, {WATCH});
     harness::run("", [] {
@@ -126,7 +125,6 @@ TEST(Digging, ThePotatoFieldGivesTheSnackThenTheComputerThenOnlyHalfHeads) {
 }
 
 TEST(Digging, AFullRoomFindsWhatWasWaitingOnceAPlaceIsFree) {
-    harness::new_game();
     harness::carry({SHOVEL});
     harness::fill_room(PATH_END, 8, IRON_KEY);
     harness::run("", [] { use_shovel(PATH_END); });

@@ -110,7 +110,6 @@ TEST(Keys, EachKeyOpensItsOwnLockOnlyAndIsUsedUpThere) {
 }
 
 TEST(TheEnd, WinsAtTheWestWallAndStaysCarried) {
-    harness::new_game();
     harness::carry({SHOVEL, THE_END});
     const Inventory carried = inventory;
     harness::run("", [] {

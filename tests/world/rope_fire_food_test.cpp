@@ -34,7 +34,6 @@ struct StateCase {
 };
 
 TEST(Rope, ThrownOverTheBranchOfTheBigTreeOpensTheWayUp) {
-    harness::new_game();
     harness::carry({SHOVEL, ROPE, WATCH});
     use_and_expect(use_rope, BIG_TREE, rope_thrown_text);
     EXPECT_EQ(inventory, (Inventory{{SHOVEL, WATCH}}));
@@ -178,7 +177,6 @@ TEST(Button, AtTheFordOnlyWorksFromInsideTheCrocodile) {
 }
 
 TEST(Crocodile, SwallowsThrowsOutAndSwallowsAgainUntilItIsFed) {
-    harness::new_game();
     harness::carry({BUTTON, SNACK});
     current_room = FORD;
     const std::array<RoomId, 6> ford_exits = initial_room_table[FORD].exit_targets;
