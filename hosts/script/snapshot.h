@@ -1,5 +1,5 @@
-// The screen as text a person can read: the header line and one line per row, or one
-// line of JSON with the colours too.
+// The screen as text a person can read: a header line and one line per row, or one line
+// of JSON with the colours too. The tests' golden screens are made of the same pieces.
 #pragma once
 
 #include <string>
@@ -8,10 +8,19 @@
 
 namespace script {
 
-// Row `row` (from 1) as UTF-8 in the code page of the font now loaded, full width.
-std::string row_text(const pc::TextScreen& screen, int row);
+// Row `row` (from 1) as UTF-8, every cell's byte read in the code page of `font`, full
+// width.
+std::string row_text(const pc::TextScreen& screen, int row, pc::Font font);
 
-// "@ keys=K ms=T mode=M cursor=C,R" and then the 25 rows, trailing spaces removed.
+enum class ColorLayer { text, background };
+// One hex digit per cell of row `row`: its text colour or its background.
+std::string color_row(const pc::TextScreen& screen, int row, ColorLayer layer);
+
+// "mode=M cursor=C,R cursor_visible=V", V being 1 or 0.
+std::string screen_header(const pc::TextScreen& screen);
+
+// "@ keys=K ms=T " and the screen header, then the 25 rows in the code page of the font
+// now loaded, trailing spaces removed.
 std::string text_snapshot(const Snapshot& snapshot);
 
 // One line: {"keys":K,"ms":T,"mode":M,"cols":W,"cursor":[C,R],"cursor_visible":B,

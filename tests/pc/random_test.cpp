@@ -36,4 +36,22 @@ TEST(RandomGenerator, GivesValuesUpTo32767AndRepeatsForTheSameSeed) {
     EXPECT_EQ(pc::next_random(), again);
 }
 
+// Recorded games replay only while the generator stays the same: its first values for a
+// few seeds are pinned here (worked out by hand from state * 22695477 + 1, bits 16-30).
+TEST(RandomGenerator, FirstValuesForFixedSeedsNeverChange) {
+    struct Case {
+        unsigned seed;
+        int values[5];
+    };
+    const Case cases[] = {
+        {0, {0, 346, 130, 10982, 1090}},
+        {1, {346, 130, 10982, 1090, 11656}},
+        {0x5678, {30874, 10618, 27756, 2824, 20539}},
+    };
+    for (const Case& c : cases) {
+        pc::seed_random(c.seed);
+        for (int expected : c.values) EXPECT_EQ(pc::next_random(), expected) << "seed " << c.seed;
+    }
+}
+
 }  // namespace

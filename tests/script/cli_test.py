@@ -97,8 +97,8 @@ class Output(unittest.TestCase):
         lines = lines[:-1]
         self.assertEqual(len(lines), 4 * 26)
         headers = lines[::26]
-        self.assertEqual(headers[0], "@ keys=0 ms=0 mode=3 cursor=1,1")
-        self.assertRegex(headers[1], r"^@ keys=1 ms=\d+ mode=3 cursor=67,25$")
+        self.assertEqual(headers[0], "@ keys=0 ms=0 mode=3 cursor=1,1 cursor_visible=0")
+        self.assertRegex(headers[1], r"^@ keys=1 ms=\d+ mode=3 cursor=67,25 cursor_visible=0$")
         self.assertTrue(all(line == line.rstrip() for line in lines))
         self.assertEqual(lines[26 * 2 + 24], as_builtin("Opravdu chceš zkončit tuto nádhernou hru? [A/N]"))
 
@@ -106,7 +106,7 @@ class Output(unittest.TestCase):
         result = play(*FIXED, "<Enter> k a")
         self.assertEqual(result.returncode, 0, result.stderr)
         lines = result.stdout.split("\n")
-        self.assertRegex(lines[0], r"^@ keys=3 ms=\d+ mode=3 cursor=1,25$")
+        self.assertRegex(lines[0], r"^@ keys=3 ms=\d+ mode=3 cursor=1,25 cursor_visible=\d$")
         self.assertEqual(lines[1:26], [""] * 25)
 
     def test_alpha_wins_at_once(self):

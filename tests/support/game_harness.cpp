@@ -11,6 +11,7 @@
 #include "world/rooms.h"
 #include "hosts/script/key_script.h"
 #include "hosts/script/script_host.h"
+#include "hosts/script/snapshot.h"
 #include "pc/codepage.h"
 
 namespace harness {
@@ -49,9 +50,7 @@ Played play_turns(const std::string& keys, Options options) {
 }
 
 std::string row(const pc::TextScreen& screen, int row_number) {
-    std::string line;
-    for (int column = 1; column <= screen.columns; ++column)
-        pc::append_utf8(line, pc::cell_unicode(screen.at(column, row_number).character, pc::Font::game));
+    std::string line = script::row_text(screen, row_number, pc::Font::game);
     line.erase(line.find_last_not_of(' ') + 1);
     return line;
 }
@@ -63,35 +62,25 @@ std::string text(const pc::TextScreen& screen) {
 }
 
 std::string fg_row(const pc::TextScreen& screen, int row_number) {
-    static const char hex[] = "0123456789abcdef";
-    std::string line;
-    for (int column = 1; column <= screen.columns; ++column) line += hex[screen.at(column, row_number).text_color];
-    return line;
+    return script::color_row(screen, row_number, script::ColorLayer::text);
 }
 
 namespace {
 
+// The header, the text in Kamenicky whatever font is loaded (tests run without the font
+// file), the text colours, and the backgrounds unless they are all black.
 std::string golden_text(const Screen& s) {
     const pc::TextScreen& screen = s.screen;
-    std::ostringstream out;
-    out << "@ mode=" << screen.mode << " cursor="
-        << screen.cursor_column << "," << screen.cursor_row
-        << " cursor_visible=" << (screen.cursor_type != pc::CURSOR_HIDDEN) << "\n";
-    out << "text:\n" << text(screen) << "fg:\n";
-    for (int r = 1; r <= pc::SCREEN_ROWS; ++r) out << fg_row(screen, r) << "\n";
+    std::string out = "@ " + script::screen_header(screen) + "\ntext:\n" + text(screen) + "fg:\n";
+    std::string backgrounds;
     bool all_black = true;
-    for (int r = 1; r <= pc::SCREEN_ROWS; ++r)
-        for (int c = 1; c <= screen.columns; ++c) all_black = all_black && screen.at(c, r).background == 0;
-    if (all_black) {
-        out << "bg: all 0\n";
-    } else {
-        out << "bg:\n";
-        for (int r = 1; r <= pc::SCREEN_ROWS; ++r) {
-            for (int c = 1; c <= screen.columns; ++c) out << static_cast<char>('0' + screen.at(c, r).background);
-            out << "\n";
-        }
+    for (int r = 1; r <= pc::SCREEN_ROWS; ++r) {
+        out += fg_row(screen, r) + "\n";
+        const std::string line = script::color_row(screen, r, script::ColorLayer::background);
+        all_black = all_black && line.find_first_not_of('0') == std::string::npos;
+        backgrounds += line + "\n";
     }
-    return out.str();
+    return out + (all_black ? "bg: all 0\n" : "bg:\n" + backgrounds);
 }
 
 }  // namespace
