@@ -1,6 +1,7 @@
 // kronobal_bench: what the terminal host costs. Draws into a pseudo-terminal of 80x25
 // (xterm-256color, UTF-8) and prints the bytes sent for a turn screen and for a second of
 // flying letters, how closely pauses keep to their nominal time, and the CPU a wait uses.
+#include <curses.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -22,8 +23,6 @@
 #include "pc/kamenicky.h"
 #include "pc/machine.h"
 #include "screen/marked_text.h"
-
-#include <curses.h>
 
 namespace {
 

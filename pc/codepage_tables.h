@@ -6,6 +6,8 @@
 
 namespace pc {
 
+// clang-format off
+
 // The game's own font draws Kamenicky (KEYBCS2).
 inline constexpr std::array<char32_t, 256> kamenicky_unicode = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -77,5 +79,6 @@ inline constexpr std::array<char32_t, 256> cp437_unicode = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 }  // namespace pc

@@ -17,14 +17,14 @@ struct TimeOfDay {
 
 // Why the PC waits for input.
 enum class Wait {
-    key_test,   // the game asks whether a key is waiting: look, but do not block
-    pause,      // a pause: wait up to timeout_ms, buffering whatever is typed
-    key_read,   // the game blocks until a key comes: wait as long as it takes
-    collect,    // the game is about to throw waiting keys away: take in what has arrived
+    key_test,  // the game asks whether a key is waiting: look, but do not block
+    pause,     // a pause: wait up to timeout_ms, buffering whatever is typed
+    key_read,  // the game blocks until a key comes: wait as long as it takes
+    collect,   // the game is about to throw waiting keys away: take in what has arrived
 };
 
 class Host {
-public:
+   public:
     virtual ~Host() = default;
 
     // Show the screen as it is now. Called before every pause and before every blocking

@@ -57,8 +57,7 @@ KeyCode read_key_blocking() {
 }
 
 bool key_waiting() {
-    if (!has_key(the_machine.keyboard))
-        the_machine.host->wait_for_input(Wait::key_test, 0, the_machine.keyboard);
+    if (!has_key(the_machine.keyboard)) the_machine.host->wait_for_input(Wait::key_test, 0, the_machine.keyboard);
     return has_key(the_machine.keyboard);
 }
 

@@ -36,7 +36,7 @@ int run_machine(Host& host, const std::function<int()>& game);
 void set_video_mode(int mode);
 int video_mode();
 int screen_width();
-void set_text_color(int color);       // 0-15
+void set_text_color(int color);        // 0-15
 void set_background_color(int color);  // 0-7
 void clear_text_screen();              // blanks in the current colours; the cursor stays
 void move_cursor(int column, int row);

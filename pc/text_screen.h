@@ -13,8 +13,8 @@ inline constexpr int MAX_COLUMNS = 80;
 
 struct Cell {
     std::uint8_t character = ' ';
-    std::uint8_t text_color = 7;   // 0-15
-    std::uint8_t background = 0;   // 0-7
+    std::uint8_t text_color = 7;  // 0-15
+    std::uint8_t background = 0;  // 0-7
     bool operator==(const Cell&) const = default;
 };
 

@@ -27,8 +27,7 @@ constexpr std::array<Room, ROOM_TABLE_SIZE> make_initial_room_table() {
                                 "vidíš ~jakési~ pole."_k},
                .exit_mask = EXIT_NORTH | EXIT_SOUTH | EXIT_EAST,
                .exit_targets = {RIVERBANK_EAST, ARRIVAL, POTATO_FIELD}};
-    t[POTATO_FIELD] = {.descriptions = {potato_field_text,
-                                        "Vidíš bramborové pole a spokojeného robotníka."_k,
+    t[POTATO_FIELD] = {.descriptions = {potato_field_text, "Vidíš bramborové pole a spokojeného robotníka."_k,
                                         "Vidíš bramborové pole a spokojeného robotníka se dvěma ~půlhlavami~."_k},
                        .exit_mask = EXIT_NORTH | EXIT_WEST,
                        .exit_targets = {WOODPILE, FORK}};
@@ -56,9 +55,8 @@ constexpr std::array<Room, ROOM_TABLE_SIZE> make_initial_room_table() {
                                     "Tady cesta na západ končí, a navíc tu někdo vyhrabal jakousi díru.\n"_k},
                    .exit_mask = EXIT_EAST,
                    .exit_targets = {RIVERBANK_WEST}};
-    t[ROBBERS_DEN] = {.descriptions = {robbers_den_text, robbers_smoking_text},
-                      .exit_mask = 0,
-                      .exit_targets = {ROBBERS_DEN}};
+    t[ROBBERS_DEN] = {
+        .descriptions = {robbers_den_text, robbers_smoking_text}, .exit_mask = 0, .exit_targets = {ROBBERS_DEN}};
     t[GATE] = {.descriptions = {gate_text, "Vidíš otevřená vrata na východe.\n"_k},
                .exit_mask = EXIT_SOUTH | EXIT_WEST,
                .exit_targets = {FORD, RIVER_PATH}};

@@ -15,13 +15,22 @@ struct NamedKey {
     pc::KeyCode code;
 };
 constexpr NamedKey fixed_names[] = {
-    {"Space", pc::KEYCODE_SPACE},   {"Enter", pc::KEYCODE_ENTER},         {"Esc", pc::KEYCODE_ESC},
-    {"Tab", pc::KEYCODE_TAB},       {"Backspace", pc::KEYCODE_BACKSPACE}, {"Up", pc::KEYCODE_UP},
-    {"Down", pc::KEYCODE_DOWN},     {"Left", pc::KEYCODE_LEFT},           {"Right", pc::KEYCODE_RIGHT},
-    {"lt", 0x333C},                 {"#", 0x0423},
+    {"Space", pc::KEYCODE_SPACE},
+    {"Enter", pc::KEYCODE_ENTER},
+    {"Esc", pc::KEYCODE_ESC},
+    {"Tab", pc::KEYCODE_TAB},
+    {"Backspace", pc::KEYCODE_BACKSPACE},
+    {"Up", pc::KEYCODE_UP},
+    {"Down", pc::KEYCODE_DOWN},
+    {"Left", pc::KEYCODE_LEFT},
+    {"Right", pc::KEYCODE_RIGHT},
+    {"lt", 0x333C},
+    {"#", 0x0423},
 };
 
-bool is_letter(const std::string& text) { return text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0])); }
+bool is_letter(const std::string& text) {
+    return text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]));
+}
 
 std::string describe(char32_t code) {
     std::string out;

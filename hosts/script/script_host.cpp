@@ -31,8 +31,7 @@ void ScriptHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyb
             if (settings_.every_key) snapshot();
             press_next_key(keyboard);
             return;
-        case pc::Wait::collect:
-            return;  // discarding never presses a key
+        case pc::Wait::collect: return;  // discarding never presses a key
         case pc::Wait::key_test:
             if (first_empty_test_ms_ < 0) first_empty_test_ms_ = now_ms_;
             if (now_ms_ - first_empty_test_ms_ >= settings_.patience_ms) press_next_key(keyboard);

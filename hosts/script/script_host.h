@@ -28,7 +28,7 @@ struct Snapshot {
 // pause only moves the virtual clock on. When the keys run out while the game waits for
 // one, the game is interrupted with exit status 2.
 class ScriptHost final : public pc::Host {
-public:
+   public:
     using SnapshotSink = std::function<void(const Snapshot&)>;
 
     ScriptHost(ScriptSettings settings, SnapshotSink sink);
@@ -47,7 +47,7 @@ public:
     int keys_pressed() const { return next_key_; }
     int shell_runs() const { return shell_runs_; }
 
-private:
+   private:
     void press_next_key(pc::Keyboard& keyboard);
 
     ScriptSettings settings_;

@@ -50,7 +50,8 @@ std::string color_row(const pc::TextScreen& screen, int row, ColorLayer layer) {
 
 std::string screen_header(const pc::TextScreen& screen) {
     return "mode=" + std::to_string(screen.mode) + " cursor=" + std::to_string(screen.cursor_column) + "," +
-           std::to_string(screen.cursor_row) + " cursor_visible=" + (screen.cursor_type != pc::CURSOR_HIDDEN ? "1" : "0");
+           std::to_string(screen.cursor_row) +
+           " cursor_visible=" + (screen.cursor_type != pc::CURSOR_HIDDEN ? "1" : "0");
 }
 
 std::string text_snapshot(const Snapshot& snapshot) {
@@ -65,10 +66,9 @@ std::string json_snapshot(const Snapshot& snapshot) {
     const pc::TextScreen& screen = snapshot.screen;
     std::string out = "{\"keys\":" + std::to_string(snapshot.keys_pressed) + ",\"ms\":" + std::to_string(snapshot.ms) +
                       ",\"mode\":" + std::to_string(screen.mode) + ",\"cols\":" + std::to_string(screen.columns) +
-                      ",\"cursor\":[" + std::to_string(screen.cursor_column) + "," +
-                      std::to_string(screen.cursor_row) + "],\"cursor_visible\":" +
-                      (screen.cursor_type != pc::CURSOR_HIDDEN ? "true" : "false") + ",\"font\":\"" +
-                      (screen.font == pc::Font::game ? "game" : "builtin") + "\",\"text\":[";
+                      ",\"cursor\":[" + std::to_string(screen.cursor_column) + "," + std::to_string(screen.cursor_row) +
+                      "],\"cursor_visible\":" + (screen.cursor_type != pc::CURSOR_HIDDEN ? "true" : "false") +
+                      ",\"font\":\"" + (screen.font == pc::Font::game ? "game" : "builtin") + "\",\"text\":[";
     for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
         if (row > 1) out += ',';
         append_json_string(out, row_text(screen, row, screen.font));

@@ -7,8 +7,8 @@ namespace {
 
 // What the game highlights (its ~ marks) stands out in bold where there is no colour.
 constexpr terminal::HighlightColors game_highlights = 1 << kronobal::narrative_colors.highlight_text |
-                                                       1 << kronobal::list_colors.highlight_text |
-                                                       1 << kronobal::exit_colors.highlight_text;
+                                                      1 << kronobal::list_colors.highlight_text |
+                                                      1 << kronobal::exit_colors.highlight_text;
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 namespace terminal {
 
 class Painter {
-public:
+   public:
     Painter(ColorSupport support, HighlightColors highlights, Glyphs glyphs);
 
     // Draws the cells, colours and cursor that differ from what the terminal shows, and
@@ -27,7 +27,7 @@ public:
     // Whether the terminal, at its current size, shows the game.
     bool fits() const;
 
-private:
+   private:
     struct Shown {
         std::array<pc::Cell, pc::MAX_COLUMNS * pc::SCREEN_ROWS> cells{};
         int mode = -1;

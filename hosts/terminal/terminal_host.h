@@ -10,7 +10,7 @@
 namespace terminal {
 
 class TerminalHost final : public pc::Host {
-public:
+   public:
     TerminalHost(Painter& painter, int input_fd, int output_fd);
 
     void present(const pc::TextScreen& screen) override;
@@ -25,7 +25,7 @@ public:
     // The terminal in its normal mode for the player's shell, then the game redrawn whole.
     bool run_shell() override;
 
-private:
+   private:
     void handle_signals();
     void take_back_terminal();
     bool read_keys(pc::Keyboard& keyboard);

@@ -10,10 +10,10 @@
 #include "pc/machine.h"
 #include "screen/marked_text.h"
 #include "tests/support/game_harness.h"
-#include "tests/world/effect_screen.h"
-#include "tests/support/world_setup.h"
-#include "world/rooms.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/world_setup.h"
+#include "tests/world/effect_screen.h"
+#include "world/rooms.h"
 
 namespace {
 

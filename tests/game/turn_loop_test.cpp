@@ -54,10 +54,18 @@ void walk(const std::string& keys, const std::vector<Visit>& visits) {
 }
 
 TEST(Walking, ReachesEveryRoomThisSideOfTheRiverWithLettersAndArrows) {
-    walk("<Enter> z v s <Right> s z <Left> z z v <Down>",
-         {{ARRIVAL, 0}, {DEEP_FOREST, 0}, {ARRIVAL, 0}, {FORK, 0}, {POTATO_FIELD, 0}, {WOODPILE, 0},
-          {RIVERBANK_EAST, 0}, {FORD, 0}, {RIVERBANK_WEST, 0}, {PATH_END, 0}, {RIVERBANK_WEST, 0},
-          {ROBBERS_DEN, 0}});
+    walk("<Enter> z v s <Right> s z <Left> z z v <Down>", {{ARRIVAL, 0},
+                                                           {DEEP_FOREST, 0},
+                                                           {ARRIVAL, 0},
+                                                           {FORK, 0},
+                                                           {POTATO_FIELD, 0},
+                                                           {WOODPILE, 0},
+                                                           {RIVERBANK_EAST, 0},
+                                                           {FORD, 0},
+                                                           {RIVERBANK_WEST, 0},
+                                                           {PATH_END, 0},
+                                                           {RIVERBANK_WEST, 0},
+                                                           {ROBBERS_DEN, 0}});
     EXPECT_EQ(current_room, ROBBERS_DEN);
 }
 
@@ -67,8 +75,8 @@ TEST(Walking, UpFromTheRockFootAndEastFromTheLandingPlaceLeadIntoDeadEnds) {
 }
 
 TEST(Walking, LowerAndUpperCaseLettersAndArrowsWalkAlike) {
-    walk("<Enter> S J <Up> <Down> s j", {{ARRIVAL, 0}, {FORK, 0}, {ARRIVAL, 0}, {FORK, 0}, {ARRIVAL, 0},
-                                         {FORK, 0}, {ARRIVAL, 0}});
+    walk("<Enter> S J <Up> <Down> s j",
+         {{ARRIVAL, 0}, {FORK, 0}, {ARRIVAL, 0}, {FORK, 0}, {ARRIVAL, 0}, {FORK, 0}, {ARRIVAL, 0}});
 }
 
 TEST(DeadEnds, TheMeadowTheRockTopAndTheRobbersDenKeepThePlayerForGood) {
@@ -96,8 +104,15 @@ TEST(DeadEnds, TheMeadowTheRockTopAndTheRobbersDenKeepThePlayerForGood) {
 }
 
 TEST(FordTrap, NorthAcrossTheFordWalksIntoTheCrocodile) {
-    walk("<Enter> s s z s  s j v z", {{ARRIVAL, 0}, {FORK, 0}, {RIVERBANK_EAST, 0}, {FORD, 0}, {FORD, 2},
-                                      {FORD, 2}, {FORD, 2}, {FORD, 2}, {FORD, 2}});
+    walk("<Enter> s s z s  s j v z", {{ARRIVAL, 0},
+                                      {FORK, 0},
+                                      {RIVERBANK_EAST, 0},
+                                      {FORD, 0},
+                                      {FORD, 2},
+                                      {FORD, 2},
+                                      {FORD, 2},
+                                      {FORD, 2},
+                                      {FORD, 2}});
     EXPECT_EQ(room_table[FORD].state, 2);
 }
 
@@ -172,7 +187,7 @@ TEST(QuitQuestion, IsAskedForKAndEscAndOnlyAEndsTheGame) {
         int status;  // 0: the game ended; 2: it went on and waits for the next key
     };
     const Case cases[] = {
-        {"<Enter> K a", 0}, {"<Enter> k A", 0}, {"<Enter> <Esc> a", 0},  {"<Enter> K n", 2},
+        {"<Enter> K a", 0}, {"<Enter> k A", 0},     {"<Enter> <Esc> a", 0},   {"<Enter> K n", 2},
         {"<Enter> k N", 2}, {"<Enter> K <Esc>", 2}, {"<Enter> K <Enter>", 2}, {"<Enter> K <Alt-A>", 2},
     };
     for (const Case& c : cases) {

@@ -11,8 +11,9 @@ TEST(RandomIndex, ScalesTheExtremeValuesIntoRange) {
         int n, r, expected;
     };
     const Case cases[] = {
-        {5, 0, 0}, {5, 32767, 4}, {9, 0, 0}, {9, 32767, 8}, {3, 32767, 2}, {79, 32767, 78}, {24, 32767, 23},
-        {9, 3640, 0}, {9, 3641, 1},  // 9 * 3641 = 32769 is the first product past 32768
+        {5, 0, 0},       {5, 32767, 4},   {9, 0, 0},    {9, 32767, 8}, {3, 32767, 2},
+        {79, 32767, 78}, {24, 32767, 23}, {9, 3640, 0}, {9, 3641, 1},  // 9 * 3641 = 32769 is the first product past
+                                                                       // 32768
     };
     for (const Case& c : cases) EXPECT_EQ(pc::scale_random(c.n, c.r), c.expected) << "n=" << c.n << " r=" << c.r;
 }

@@ -47,7 +47,10 @@ TEST(PrintMarked, PausesFiftyMillisecondsAtEveryLineBreakAndNowhereElse) {
         const char* text;
         std::int64_t ms;
     };
-    const Case cases[] = {{"", 0}, {"no break at all, however long the line is", 0}, {"\n", 50}, {"\n\n", 100},
+    const Case cases[] = {{"", 0},
+                          {"no break at all, however long the line is", 0},
+                          {"\n", 50},
+                          {"\n\n", 100},
                           {"one\ntwo\nthree\n", 150}};
     for (const Case& c : cases) {
         const std::string text = harness::kamenicky(c.text);

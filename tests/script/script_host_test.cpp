@@ -1,5 +1,4 @@
 #include "hosts/script/script_host.h"
-#include "tests/support/scoped_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 #include <ctime>
 
 #include "pc/machine.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 

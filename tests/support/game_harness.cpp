@@ -8,11 +8,11 @@
 
 #include "game/turn_loop.h"
 #include "game/world_model.h"
-#include "world/rooms.h"
 #include "hosts/script/key_script.h"
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
 #include "pc/codepage.h"
+#include "world/rooms.h"
 
 namespace harness {
 
@@ -39,14 +39,18 @@ Played run(const std::string& keys, const std::function<void()>& body, Options o
 }
 
 Played play_game(const std::string& keys, Options options) {
-    return run(keys, [] { kronobal::run_game(); }, options);
+    return run(
+        keys, [] { kronobal::run_game(); }, options);
 }
 
 Played play_turns(const std::string& keys, Options options) {
-    return run(keys, [] {
-        while (kronobal::play_turn()) {
-        }
-    }, options);
+    return run(
+        keys,
+        [] {
+            while (kronobal::play_turn()) {
+            }
+        },
+        options);
 }
 
 std::string row(const pc::TextScreen& screen, int row_number) {

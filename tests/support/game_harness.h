@@ -20,8 +20,8 @@ struct Screen {
 };
 
 struct Played {
-    int status = 0;              // the game's exit status, or 2 when the keys ran out
-    std::vector<Screen> waits;   // the screen each time the game blocked for a key
+    int status = 0;             // the game's exit status, or 2 when the keys ran out
+    std::vector<Screen> waits;  // the screen each time the game blocked for a key
     Screen final_screen;
     int keys_pressed = 0;
 };

@@ -12,7 +12,7 @@ namespace harness {
 
 // The local time zone set to UTC (the script host reads its clock in local time).
 class UtcClock {
-public:
+   public:
     UtcClock() {
         if (const char* tz = std::getenv("TZ")) saved_ = tz;
         setenv("TZ", "UTC", 1);
@@ -28,13 +28,13 @@ public:
     UtcClock(const UtcClock&) = delete;
     UtcClock& operator=(const UtcClock&) = delete;
 
-private:
+   private:
     std::optional<std::string> saved_;
 };
 
 // The working directory changed for the test, the old one back at its end.
 class WorkingDirectory {
-public:
+   public:
     explicit WorkingDirectory(const std::string& path) {
         char buffer[4096];
         if (getcwd(buffer, sizeof buffer) != nullptr) saved_ = buffer;
@@ -47,7 +47,7 @@ public:
     WorkingDirectory(const WorkingDirectory&) = delete;
     WorkingDirectory& operator=(const WorkingDirectory&) = delete;
 
-private:
+   private:
     std::string saved_;
     bool changed_ = false;
 };

@@ -39,8 +39,8 @@ std::string world_faults() {
         check_list(here.items, "room " + std::to_string(room), seen, faults);
         if (room < kronobal::LOCATION_COUNT &&
             (here.state < 0 || here.state > 2 || here.descriptions[here.state] == nullptr))
-            faults += "room " + std::to_string(room) + ": state " + std::to_string(here.state) +
-                      " has no description\n";
+            faults +=
+                "room " + std::to_string(room) + ": state " + std::to_string(here.state) + " has no description\n";
     }
     if (kronobal::current_room < 0 || kronobal::current_room >= kronobal::LOCATION_COUNT)
         faults += "current_room is " + std::to_string(kronobal::current_room) + "\n";

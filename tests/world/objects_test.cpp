@@ -1,13 +1,13 @@
+#include "world/objects.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "tests/support/text_shape.h"
-
 #include "game/world_model.h"
-#include "world/objects.h"
+#include "tests/support/text_shape.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ TEST(Objects, EveryNameAndDescriptionEndsItsHighlightsAndFitsTheScreen) {
         EXPECT_EQ(std::count(description.begin(), description.end(), '~') % 2, 0);
         ASSERT_FALSE(description.empty());
         EXPECT_EQ(description.back(), '\n');
-        for (const std::string& line : harness::screen_lines(description)) EXPECT_LE(harness::visible_width(line), 78) << line;
+        for (const std::string& line : harness::screen_lines(description))
+            EXPECT_LE(harness::visible_width(line), 78) << line;
     }
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "commands/watch_computer.h"
+#include "tests/support/text_shape.h"
 #include "world/dig_texts.h"
 #include "world/key_texts.h"
-#include "tests/support/text_shape.h"
 #include "world/rope_fire_food_texts.h"
 
 namespace {
