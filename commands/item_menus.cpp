@@ -25,13 +25,9 @@ void offer_to_take(RoomItems& here) {
         print_marked(narrative_colors, "\nNení co vzít!\n"_k);
         return;
     }
-    print_marked(narrative_colors, "\nO co máš zájem?\n"_k);
-    show_lettered_menu(here.slots);
-    const ObjectId chosen = read_choice(here.slots, entries);
-    if (chosen == NOTHING) {
-        print_marked(narrative_colors, "\n\nJakýmsi nedopatřením se stalo, že ~si's~ vzal ~nic~\n"_k);
-        return;
-    }
+    const ObjectId chosen = ask_for_object("\nO co máš zájem?\n"_k, here.slots, entries,
+                                           "\n\nJakýmsi nedopatřením se stalo, že ~si's~ vzal ~nic~\n"_k);
+    if (chosen == NOTHING) return;
     print_marked(narrative_colors, "\n\nVzal jsi tuto věc: ~%s~\n"_k, object_names[chosen]);
     append_item(inventory, chosen);
     remove_item(here, chosen);
@@ -46,13 +42,9 @@ void offer_to_drop(RoomItems& here) {
         print_marked(narrative_colors, "\nNení tu nikde dost místa!\n"_k);
         return;
     }
-    print_marked(narrative_colors, "\nČeho se chceš zbavit?\n"_k);
-    show_lettered_menu(inventory.slots);
-    const ObjectId chosen = read_choice(inventory.slots, count_items(inventory));
-    if (chosen == NOTHING) {
-        print_marked(narrative_colors, "\n\nJakýmsi nedopatřením se stalo, ~že's~ položil ~nic~\n"_k);
-        return;
-    }
+    const ObjectId chosen = ask_for_object("\nČeho se chceš zbavit?\n"_k, inventory.slots, count_items(inventory),
+                                           "\n\nJakýmsi nedopatřením se stalo, ~že's~ položil ~nic~\n"_k);
+    if (chosen == NOTHING) return;
     print_marked(narrative_colors, "\n\nPoložil jsi tuto věc: ~%s~\n"_k, object_names[chosen]);
     append_item(here, chosen);
     remove_item(inventory, chosen);
@@ -110,6 +102,15 @@ int show_lettered_menu(std::span<const ObjectId> slots) {
         ++listed;
     }
     return listed;
+}
+
+ObjectId ask_for_object(const char* question, std::span<const ObjectId> slots, int entries,
+                        const char* nothing_chosen) {
+    print_narrative(question);
+    show_lettered_menu(slots);
+    const ObjectId chosen = read_choice(slots, entries);
+    if (chosen == NOTHING) print_narrative(nothing_chosen);
+    return chosen;
 }
 
 ObjectId read_choice(std::span<const ObjectId> slots, int entries) {

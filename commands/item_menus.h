@@ -22,6 +22,11 @@ void examine_item();
 // each line opening with a line break. Returns how many lines it listed.
 int show_lettered_menu(std::span<const ObjectId> slots);
 
+// Prints `question` (a narrative text), the lettered menu of `slots` and reads the choice
+// among the first `entries`; a key that chooses nothing prints `nothing_chosen` and gives
+// NOTHING.
+ObjectId ask_for_object(const char* question, std::span<const ObjectId> slots, int entries, const char* nothing_chosen);
+
 // Reads one key and returns the object its letter stands for among the first `entries`
 // slots, or NOTHING when the key chooses none. Only the key's character counts, a-z as A-Z.
 ObjectId read_choice(std::span<const ObjectId> slots, int entries);

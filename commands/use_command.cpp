@@ -59,13 +59,9 @@ void offer_to_use(RoomId room) {
         print_marked(narrative_colors, "\nCo chceš použít, ~dyť~ nic neneseš ~(~jojonejseš~)~!\n"_k);
         return;
     }
-    print_marked(narrative_colors, "\nKterou věc chceš použít?\n"_k);
-    show_lettered_menu(inventory.slots);
-    const ObjectId chosen = read_choice(inventory.slots, count_items(inventory));
-    if (chosen == NOTHING) {
-        print_marked(narrative_colors, "\n\nJakýmsi nedopatřením se stalo, ~že's~ použil ~nic~\n"_k);
-        return;
-    }
+    const ObjectId chosen = ask_for_object("\nKterou věc chceš použít?\n"_k, inventory.slots, count_items(inventory),
+                                           "\n\nJakýmsi nedopatřením se stalo, ~že's~ použil ~nic~\n"_k);
+    if (chosen == NOTHING) return;
     // Named before the effect runs, also when the effect only refuses.
     print_marked(narrative_colors, "\n\nPoužil jsi tuto věc: ~%s~\n"_k, object_names[chosen]);
     if (const UseEffect effect = use_table[chosen].effect) effect(room, chosen);
