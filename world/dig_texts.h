@@ -54,7 +54,7 @@ inline constexpr std::array<const char*, DIG_FAILURE_COUNT> dig_failure_lines = 
     "Být doma ve svém čase, dostal bys za to aspoň medaili ~Za zásluhy o výkop~.\n"_k,
     "\nKopal jsi kopal, až ~sis~ ukopnul pravý palec na levé noze.\n"_k,
     "\nKop sem, kop tam, už je ti to všechno jedno, kop sem kop tam\n~prokopeš se k nám~!\n"_k,
-    "\nKopeš tak zapáleně, že by na tebe byla pyšná i ~matka z Erbenova Pokladu~.\n"_k,
+    "\nKopeš, jako by tu byl poklad. ~Matka z Erbenova Pokladu~ by na tebe byla pyšná.\n"_k,
 };
 
 }  // namespace kronobal

@@ -29,9 +29,9 @@ inline constexpr std::array<const char*, KEY_FAILURE_COUNT> key_failure_lines = 
 };
 
 inline constexpr const char* treasure_text =
-    "\nZeď před tebou se rozestoupila a ty jsi spatřil ~obrovský poklad~. Když ses\n"
-    "v něm přehraboval, našel jsi hranatý medailonek, který by po bližším studiu\n"
-    "pasoval do tvého stroje času ~Větrov~, pojmenovaného po tvých hodinkách.\n"
+    "\nZeď před tebou se rozestoupila a spatřil jsi ~obrovský poklad~. Když ses v něm\n"
+    "přehraboval, našel jsi hranatý medailonek. Pořádně sis ho prohlédl a došlo\n"
+    "ti, že by pasoval do tvého stroje času ~Větrov~, pojmenovaného po hodinkách.\n"
     "...\n"
     "Vsadil jsi medailonek do stroje, nasedl jsi a hurá - ~domů~!\n"_k;
 

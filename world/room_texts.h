@@ -18,8 +18,8 @@ inline constexpr const char* arrival_text =
 inline constexpr const char* meadow_text =
     "2\n"
     "Před tebou se otevírá malebná loučka plná kvítí. Po namáhavé cestě strojem\n"
-    "času sis na ni lehl, že si trochu odpočineš. Jenže sis nevšiml, že sis lehl\n"
-    "přímo na luční kobylku. Její kamarádky, dvě včely rudé vzteky, na nic\n"
+    "času sis na ni lehl, že si trochu odpočineš. Jenže sis nevšiml, že ležíš\n"
+    "přímo na luční kobylce. Její kamarádky, dvě včely rudé vzteky, na nic\n"
     "nečekaly a podle zásady oko za oko ti každá vpíchla svou smrtelnou dávku\n"
     "jedu. Plán odpočinku jsi tím splnil na tisíc procent: místo chvilky\n"
     "oddechu tě čeká odpočinek věčný."_k;
@@ -30,8 +30,8 @@ inline constexpr const char* potato_field_text =
     "Na svém vlastním ~záhumenku~ se tu ~lopotí~ jakýsi robotník."_k;
 
 inline constexpr const char* inside_crocodile_text =
-    "Vešel jsi krokodýlovi rovnou do tlamy. Mohl sis v klidu spočítat jeho zuby\n"
-    "a změřit sílu jeho stisku, ale ven se dostaneš jen tou delší cestou: střevy.\n"_k;
+    "Vešel jsi krokodýlovi rovnou do tlamy. Mohl sis mu v klidu přepočítat zuby\n"
+    "a zkusit, jak silně kouše, ale ven se dostaneš jen tou delší cestou: střevy.\n"_k;
 
 inline constexpr const char* robbers_den_text =
     "11\n"
@@ -39,7 +39,7 @@ inline constexpr const char* robbers_den_text =
     "Teď je dobrá rada drahá, a ty u sebe nemáš ani vindru."_k;
 
 inline constexpr const char* robbers_smoking_text =
-    "Osm loupežníků sedí v latríně s tvými cigaretami ~Cíl~ v hubě. Škoda, že\n"
+    "Osm loupežníků sedí na latríně s tvými cigaretami ~Cíl~ v hubě. Škoda, že\n"
     "sis z domova nevzal jinou značku, to by se kouření ujalo už\n"
     "o nějakých 400 let dřív.\n"_k;
 
@@ -62,9 +62,9 @@ inline constexpr const char* west_wall_text =
     "Úzkou uličkou jsi došel k západní části hradeb. Není tu nic zajímavého,\n"
     "až na to, že je to tu celé nějak zajímavé.\n"
     "\n"
-    "Když se podíváš blíž, najdeš stopy jakéhosi tajného východu a kousek od\n"
-    "nich sotva čitelný nápis: \"Všechno jednou skončí.\" Zavrtíš hlavou a jdeš\n"
-    "svou cestou."_k;
+    "Když ses podíval blíž, našel jsi stopy jakéhosi tajného východu a kousek\n"
+    "od nich sotva čitelný nápis: \"Všechno jednou skončí.\" Zavrtěl jsi hlavou\n"
+    "a šel dál svou cestou."_k;
 
 inline constexpr const char* rock_top_text =
     "22\n"

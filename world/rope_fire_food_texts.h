@@ -32,8 +32,8 @@ inline constexpr const char* match_struck_text = "\nŠkrtl jsi zápalkou, ale ni
 
 inline constexpr const char* robbers_smoke_text =
     "\nLupiči se tě zeptali, jaké je tvoje poslední přání. Abys žil co nejdéle,\n"
-    "zapálil sis pomaloučku jednu ~Cíl~ovku a pak jsi je nabídl i lupičům.\n"
-    "Ti je ochutnali a netrvalo dlouho a už se prali o místo na latríně.\n"
+    "zapálil sis pomaloučku jednu ~Cíl~ovku a pak jsi krabičku nabídl i lupičům.\n"
+    "Ti ochutnali, netrvalo dlouho a už se prali o místo na latríně.\n"
     "Cigarety ~Cíl~ tě ještě nikdy nezklamaly.\n"_k;
 
 inline constexpr const char* cigarette_smoked_text =
