@@ -77,8 +77,8 @@ void report_title_cycle(const window::WindowHost& host) {
     title_cycle();
     const double real_ms = microseconds_since(start) / 1000;
     const int frames = host.frames_shown() - frames_before;
-    std::printf("one title cycle: %.0f ms, %d frames shown (%.1f a second), %.0f ms CPU\n",
-                real_ms, frames, frames * 1000 / real_ms, cpu_ms() - cpu_before);
+    std::printf("one title cycle: %.0f ms, %d frames shown (%.1f a second), %.0f ms CPU\n", real_ms, frames,
+                frames * 1000 / real_ms, cpu_ms() - cpu_before);
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ class Window(unittest.TestCase):
     def start_game(self):
         game = subprocess.Popen([GAME], cwd=TOP, env=self.display.env, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.addCleanup(game.stderr.close)
         self.addCleanup(lambda: game.poll() is None and game.kill())
         return game, self.display.find_window("Kronobal")
 
@@ -89,7 +90,7 @@ class Window(unittest.TestCase):
         while time.monotonic() < deadline:
             if shown.matches(picture):
                 return
-            time.sleep(0.1)
+            time.sleep(0.2)
         saved = os.path.join(self.folder, "window.png")
         shown.save(saved)
         write_png(os.path.join(self.folder, "expected.png"), picture)
