@@ -48,11 +48,12 @@ struct Scratch {
     ~Scratch() { std::system(("rm -rf '" + dir + "'").c_str()); }
 };
 
-// Plays `keys` with kronobal-script in `directory` and returns its picture.
-Png script_picture(const std::string& keys, const std::string& directory) {
-    const std::string path = directory + "/final.png";
+// Plays `keys` with kronobal-script in `directory` and returns its picture, saved in `scratch`.
+Png script_picture(const std::string& keys, const std::string& directory, const Scratch& scratch) {
+    const std::string path = scratch.dir + "/final.png";
     const std::string command = "cd '" + directory + "' && '" KRONOBAL_SCRIPT_BINARY "' --time " +
-                                std::to_string(harness::FIXED_TIME) + " --picture final.png '" + keys + "' >/dev/null";
+                                std::to_string(harness::FIXED_TIME) + " --picture '" + path + "' '" + keys +
+                                "' >/dev/null";
     std::system(command.c_str());
     return read_png(path);
 }
@@ -112,7 +113,8 @@ std::pair<int, int> first_turn_e_caron() {
 
 TEST(Picture, WithTheFontFileACzechLetterOfATurnScreenIsItsGlyphInItsColour) {
     const auto [column, row] = first_turn_e_caron();
-    const Png png = script_picture(FIRST_TURN, KRONOBAL_SOURCE_DIR);  // where zodid.fnt is
+    Scratch scratch;
+    const Png png = script_picture(FIRST_TURN, KRONOBAL_SOURCE_DIR, scratch);  // where zodid.fnt is
     ASSERT_EQ(png.width, 720);
     ASSERT_EQ(png.height, 400);
     const auto glyphs = zodid_glyphs();
@@ -123,7 +125,7 @@ TEST(Picture, WithTheFontFileACzechLetterOfATurnScreenIsItsGlyphInItsColour) {
 TEST(Picture, WithoutTheFontFileTheSameCellIsTheBuiltInGlyph) {
     const auto [column, row] = first_turn_e_caron();
     Scratch scratch;  // no zodid.fnt in it
-    const Png png = script_picture(FIRST_TURN, scratch.dir);
+    const Png png = script_picture(FIRST_TURN, scratch.dir, scratch);
     ASSERT_EQ(png.pixels.size(), 720u * 400u);
     EXPECT_EQ(cell_of(png, column, row), glyph_cell(&pc::builtin_font_8x16[E_CARON * 16], GREEN, BLACK));
 }
