@@ -62,11 +62,36 @@ TEST(FuzzKeys, AFloodIsOneToSixtyFourCopiesOfAKeyBetweenTheSingleKeys) {
               (std::vector<int>{2, 0x1234, 1}));
 }
 
+TEST(FuzzKeys, AKeyIsHeldBackUpToTwentyFiveAndAHalfSecondsTheLongestHoldCounting) {
+    const fuzz::FuzzKeys keys = decode("\xff\x01\xff\x05\xff\x02s\xff\xffj\xff"s);
+    EXPECT_EQ(keys.keys, (std::vector<pc::KeyCode>{0x1F73, 0x246A}));
+    ASSERT_EQ(keys.hold_backs.size(), 2u);
+    EXPECT_EQ((std::vector<int>{int(keys.hold_backs[0].before_key), keys.hold_backs[0].ms}),
+              (std::vector<int>{0, 500}));
+    EXPECT_EQ((std::vector<int>{int(keys.hold_backs[1].before_key), keys.hold_backs[1].ms}),
+              (std::vector<int>{1, 25500}));
+}
+
+TEST(FuzzKeys, HeldBackKeysLetTheTitleAndTheCreditsFly) {
+    const std::vector<pc::KeyCode> win = script_keys("walkthrough.keys");
+    const fuzz::FuzzRun at_once = fuzz::play_fuzz_keys(decode(fuzz::encode_fuzz_keys(win)));
+    const fuzz::FuzzRun held = fuzz::play_fuzz_keys(decode(fuzz::encode_fuzz_keys(win, 3000)));
+    EXPECT_EQ(held.faults, "");
+    EXPECT_EQ(held.status, 0);
+    EXPECT_EQ(held.keys_pressed, at_once.keys_pressed);
+    // The title once round before its key, the credits before the last one: more than the
+    // two 3 s holds, as the game looks for a key only between whole lines.
+    EXPECT_GT(held.ms, at_once.ms + 6000);
+}
+
 TEST(FuzzKeys, EveryKeyCodeEncodesAndDecodesBack) {
     std::vector<pc::KeyCode> all;
     for (int code = 0; code <= 0xFFFF; ++code) all.push_back(static_cast<pc::KeyCode>(code));
     EXPECT_EQ(decode(fuzz::encode_fuzz_keys(all)).keys, all);
     EXPECT_EQ(fuzz::encode_fuzz_keys({0x1245, pc::KEYCODE_ENTER, pc::KEYCODE_LEFT}), "E\r\xfc\x4b");
+    EXPECT_EQ(fuzz::encode_fuzz_keys({0x00FF, 0x1245}, 250),
+              "\xff\x02\xfd\x00\xff\xff\x02"
+              "E"s);
 }
 
 TEST(FuzzKeys, TheSeedsPlayTheWalkthroughsToTheirEnds) {
@@ -93,6 +118,17 @@ TEST(FuzzKeys, FloodsAreTypedAheadAndTheGameStillHoldsTogether) {
     const fuzz::FuzzRun run = fuzz::play_fuzz_keys(decode(input));
     EXPECT_EQ(run.faults, "");
     EXPECT_EQ(run.keys_pressed, 13 * 64 + 12);
+}
+
+TEST(FuzzKeys, TheBossKeysInterpreterStartsAfterAnEvenNumberOfKeysAndFailsAfterAnOddOne) {
+    // Title, intro, then A as the fourth key: the interpreter comes and goes, K A quits.
+    const fuzz::FuzzRun started = fuzz::play_fuzz_keys(decode(" \rsAka"));
+    EXPECT_EQ((std::vector<long>{started.status, started.keys_pressed}), (std::vector<long>{0, 6}));
+    // A as the third: it cannot start, and the game takes nothing but C from then on.
+    const fuzz::FuzzRun failed = fuzz::play_fuzz_keys(decode(" \rAka"));
+    EXPECT_EQ((std::vector<long>{failed.status, failed.keys_pressed}), (std::vector<long>{2, 5}));
+    const fuzz::FuzzRun resumed = fuzz::play_fuzz_keys(decode(" \rAcka"));
+    EXPECT_EQ((std::vector<long>{resumed.status, resumed.keys_pressed}), (std::vector<long>{0, 6}));
 }
 
 TEST(FuzzKeys, NoFindingBreaksTheWorldAgain) {
