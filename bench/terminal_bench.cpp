@@ -1,33 +1,58 @@
 // kronobal_bench: what the terminal host costs. Draws into a pseudo-terminal of 80x25
-// (xterm-256color, UTF-8) and prints the bytes sent for a turn screen and for a second of
-// flying letters, how closely pauses keep to their nominal time, and the CPU a wait uses.
+// (xterm-256color, UTF-8) and prints, for a turn screen and for the title's flying letters:
+// the real time beside the nominal time of their pauses, the bytes sent beside the
+// shortest stream that draws the same change, the system calls, the heap allocations once
+// the turn loop runs, the CPU a 10-second wait for a key uses, and the time from exec to
+// the first byte of the game itself.
+//
+//   kronobal_bench [--game PATH-TO-KRONOBAL]
+//
+// The system calls are counted by running this program again under strace, in the mode
+//   kronobal_bench --syscall-run N   (N turn screens between two marker calls)
 #include <curses.h>
+#include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "bench/allocation_count.h"
+#include "bench/shortest_stream.h"
 #include "game/turn_loop.h"
 #include "game/world_model.h"
 #include "hosts/terminal/curses_setup.h"
 #include "hosts/terminal/glyphs.h"
 #include "hosts/terminal/painter.h"
+#include "hosts/terminal/signals.h"
 #include "hosts/terminal/terminal_host.h"
-#include "pc/kamenicky.h"
 #include "pc/machine.h"
 #include "screen/flying_letters.h"
-#include "screen/marked_text.h"
+#include "screen/title_texts.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double milliseconds_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 // Everything the terminal receives, counted on the pseudo-terminal's other side.
 struct Listener {
@@ -52,119 +77,331 @@ struct Listener {
     }
 };
 
-double milliseconds_since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+// Passes everything to the terminal host, and adds up what the shortest stream for each
+// change shown would be.
+class MeasuringHost : public pc::Host {
+   public:
+    MeasuringHost(pc::Host& inner, const terminal::Glyphs& glyphs) : inner_(inner), glyphs_(glyphs) {}
 
-double cpu_ms() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-}
+    void present(const pc::TextScreen& screen) override {
+        bench::add_change(stream, shown_, screen, glyphs_);
+        shown_ = screen;
+        inner_.present(screen);
+    }
+    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
+        inner_.wait_for_input(why, timeout_ms, keyboard);
+    }
+    std::int64_t monotonic_ms() override { return inner_.monotonic_ms(); }
+    std::int64_t calendar_seconds() override { return inner_.calendar_seconds(); }
+    pc::TimeOfDay time_of_day() override { return inner_.time_of_day(); }
+    bool run_shell() override { return inner_.run_shell(); }
+
+    bench::ShortestStream stream;
+
+   private:
+    pc::Host& inner_;
+    const terminal::Glyphs& glyphs_;
+    pc::TextScreen shown_;
+};
+
+// Virtual time: the clock moves by exactly the pauses asked for, so that the same drawing
+// run on it gives its nominal time.
+class NominalHost : public pc::Host {
+   public:
+    void present(const pc::TextScreen&) override {}
+    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard&) override {
+        if (why == pc::Wait::pause && timeout_ms > 0) now_ms += timeout_ms;
+    }
+    std::int64_t monotonic_ms() override { return now_ms; }
+    std::int64_t calendar_seconds() override { return 0; }
+    pc::TimeOfDay time_of_day() override { return {}; }
+    bool run_shell() override { return false; }
+
+    std::int64_t now_ms = 0;
+};
 
 // A timed run starts its pauses afresh, as the game's do after a key, instead of catching up
 // with the time the listener spent settling.
 void restart_pause_clock() { pc::machine().pause_deadline_running = false; }
+
+double nominal_ms(void (*draw)()) {
+    NominalHost nominal;
+    pc::Host* const real = pc::machine().host;
+    const pc::TextScreen saved = pc::machine().screen;
+    pc::machine().host = &nominal;
+    restart_pause_clock();
+    draw();
+    pc::machine().host = real;
+    pc::machine().screen = saved;
+    restart_pause_clock();
+    return static_cast<double>(nominal.now_ms);
+}
 
 void draw_turn_screen() {
     kronobal::show_turn_screen(kronobal::current_room);
     pc::machine().host->present(pc::machine().screen);
 }
 
-long bytes_for(Listener& listener, void (*draw)()) {
+// One round of the title as show_title flies it.
+void title_cycle() {
+    kronobal::fly_text(4, kronobal::title_text);
+    kronobal::fly_text(1, kronobal::subtitle_text);
+    kronobal::fly_text(1, kronobal::maker_notice);
+    pc::machine().host->present(pc::machine().screen);
+}
+
+struct Run {
+    double real_ms = 0;
+    double nominal_ms = 0;
+    long bytes = 0;
+    bench::ShortestStream shortest;
+    long allocations = 0;
+};
+
+Run measure(Listener& listener, MeasuringHost& host, void (*draw)()) {
+    Run run;
+    run.nominal_ms = nominal_ms(draw);
     const long before = listener.settled();
+    host.stream = bench::ShortestStream{.text_color = host.stream.text_color, .background = host.stream.background};
+    const long allocations_before = bench::allocations();
     restart_pause_clock();
+    const Clock::time_point start = Clock::now();
     draw();
-    return listener.settled() - before;
+    run.real_ms = milliseconds_since(start);
+    run.allocations = bench::allocations() - allocations_before;
+    run.shortest = host.stream;
+    run.bytes = listener.settled() - before;
+    return run;
 }
 
-// One whole line of the game's own animation: its bytes, and its real time beside the sum
-// of its pauses.
-void report_flying_letters(Listener& listener, const char* what, const char* text, int step_delay_ms) {
-    const long before = listener.settled();
-    restart_pause_clock();
-    const Clock::time_point start = Clock::now();
-    kronobal::fly_text(step_delay_ms, text);
-    const double real = milliseconds_since(start);
-    const long bytes = listener.settled() - before;
-    const int length = static_cast<int>(std::strlen(text));
-    const int width = length >= kronobal::WIDE_LINE_LENGTH ? 80 : 40;
-    const int pause = width == 40 ? step_delay_ms : step_delay_ms / 2;
-    const double nominal = width * length * pause + kronobal::ARRIVED_PAUSE_MS + 25 * kronobal::SCROLL_OUT_PAUSE_MS;
-    std::printf("flying letters, %s (%d ms a step): %ld bytes, %.0f bytes a second; %.0f ms real for %.0f nominal\n",
-                what, step_delay_ms, bytes, bytes * 1000.0 / real, real, nominal);
+void print_run(const char* what, const Run& run) {
+    std::printf("%s:\n", what);
+    std::printf("  pacing: %.1f ms real for %.0f ms of pauses, ratio %.4f (target <= 1.001)\n", run.real_ms,
+                run.nominal_ms, run.real_ms / run.nominal_ms);
+    std::printf(
+        "  output: %ld bytes; shortest stream %ld bytes (%ld of characters, %ld colour changes, %ld rows "
+        "scrolled); %.2fx (target <= 1.3x)\n",
+        run.bytes, run.shortest.bytes, run.shortest.characters, run.shortest.color_changes, run.shortest.scrolled_rows,
+        static_cast<double>(run.bytes) / run.shortest.bytes);
+    std::printf("  heap allocations: %ld\n", run.allocations);
 }
 
-void report_pauses(int count, int milliseconds) {
-    restart_pause_clock();
+void print_per_second(const Run& run) {
+    const double seconds = run.real_ms / 1000;
+    std::printf("  per second of flying letters: %.0f bytes, shortest stream %.0f bytes\n", run.bytes / seconds,
+                run.shortest.bytes / seconds);
+}
+
+// Clock ticks of CPU the calling thread has used, from /proc.
+long thread_ticks() {
+    std::ifstream stat("/proc/thread-self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t after_name = text.rfind(')');
+    if (after_name == std::string::npos) return -1;
+    std::vector<std::string> fields;
+    std::size_t at = after_name + 2;
+    while (at < text.size()) {
+        const std::size_t end = text.find(' ', at);
+        fields.push_back(text.substr(at, end - at));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    // Fields from the state on: utime is the 14th field of the line, the 12th here.
+    return fields.size() > 12 ? std::stol(fields[11]) + std::stol(fields[12]) : -1;
+}
+
+double thread_cpu_ms() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
+void report_idle(int master) {
+    std::thread typist([master] {
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        [[maybe_unused]] const ssize_t written = write(master, "z", 1);
+    });
+    const long ticks_before = thread_ticks();
+    const double cpu_before = thread_cpu_ms();
     const Clock::time_point start = Clock::now();
-    for (int i = 0; i < count; ++i) pc::pause_ms(milliseconds);
-    const double real = milliseconds_since(start);
-    const double nominal = static_cast<double>(count) * milliseconds;
-    if (milliseconds == 0) {
-        std::printf("%d pauses of 0 ms: %.1f ms real\n", count, real);
+    const long allocations_before = bench::allocations();
+    pc::read_key_blocking();
+    const long allocations = bench::allocations() - allocations_before;
+    const double waited = milliseconds_since(start);
+    const double cpu = thread_cpu_ms() - cpu_before;
+    const long ticks = thread_ticks() - ticks_before;
+    typist.join();
+    std::printf("waiting %.0f ms for a key: %ld clock ticks, %.3f ms CPU, %ld heap allocations (target 0 ticks)\n",
+                waited, ticks, cpu, allocations);
+}
+
+// Plays turns with keys typed into the terminal: the inventory and a key to leave it, and
+// letters that do nothing, so that every turn draws a whole turn screen.
+void report_turn_loop(Listener& listener) {
+    const char keys[] = "CzxCzx";
+    constexpr int TURNS = 4;  // C and z make one turn, x another
+    [[maybe_unused]] const ssize_t written = write(listener.master, keys, std::strlen(keys));
+    kronobal::play_turn();  // the first turn may fill the host's buffers
+    const long before = bench::allocations();
+    for (int i = 0; i < TURNS - 1; ++i) kronobal::play_turn();
+    std::printf("turn loop, %d turns played with keys from the terminal: %ld heap allocations (target 0)\n", TURNS - 1,
+                bench::allocations() - before);
+}
+
+struct Terminal {
+    Listener listener;
+    int slave = -1;
+    FILE* out = nullptr;
+    FILE* in = nullptr;
+    SCREEN* screen = nullptr;
+};
+
+bool open_terminal(Terminal& t) {
+    winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
+    if (openpty(&t.listener.master, &t.slave, nullptr, nullptr, &size) != 0) {
+        std::perror("kronobal_bench: openpty");
+        return false;
+    }
+    t.listener.start();
+    t.out = fdopen(dup(t.slave), "w");
+    t.in = fdopen(dup(t.slave), "r");
+    // As the game does: its handlers are in place before curses starts.
+    termios original{};
+    tcgetattr(fileno(t.in), &original);
+    terminal::signals::install(fileno(t.in), fileno(t.out), original);
+    t.screen = newterm("xterm-256color", t.out, t.in);
+    if (t.screen == nullptr) {
+        std::fputs("kronobal_bench: no terminfo entry for xterm-256color\n", stderr);
+        return false;
+    }
+    terminal::configure_curses();
+    return true;
+}
+
+void close_terminal(Terminal& t) {
+    endwin();
+    terminal::signals::uninstall();
+    delscreen(t.screen);
+    std::fclose(t.out);
+    std::fclose(t.in);
+    close(t.slave);
+    t.listener.reader.join();
+}
+
+// The mode strace runs: N turn screens between two getppid calls, the markers.
+int syscall_run(int count) {
+    Terminal t;
+    if (!open_terminal(t)) return 1;
+    terminal::Painter painter(terminal::start_colors(), 0, terminal::glyphs_for_locale());
+    terminal::TerminalHost host(painter, fileno(t.in), fileno(t.out));
+    pc::power_on(host);
+    kronobal::current_room = 0;
+    draw_turn_screen();
+    restart_pause_clock();
+    syscall(SYS_getppid);
+    for (int i = 0; i < count; ++i) draw_turn_screen();
+    syscall(SYS_getppid);
+    close_terminal(t);
+    return 0;
+}
+
+// Runs this program under strace in syscall-run mode and counts the calls between the
+// markers, by name.
+void report_syscalls(const char* self) {
+    constexpr int TURNS = 5;
+    const std::string log = "/tmp/kronobal_bench_strace." + std::to_string(getpid());
+    const std::string command = "strace -o " + log + " " + self + " --syscall-run " + std::to_string(TURNS);
+    if (std::system(command.c_str()) != 0) {
+        std::printf("system calls: strace could not run the benchmark (%s)\n", command.c_str());
         return;
     }
-    std::printf("%d pauses of %d ms: %.1f ms real for %.0f ms nominal, ratio %.4f\n", count, milliseconds, real,
-                nominal, real / nominal);
+    std::ifstream lines(log);
+    std::string line;
+    int markers = 0;
+    long total = 0;
+    std::map<std::string, long> by_name;
+    while (std::getline(lines, line)) {
+        const std::string name = line.substr(0, line.find('('));
+        if (name == "getppid") {
+            if (++markers == 2) break;
+            continue;
+        }
+        if (markers == 1) {
+            ++total;
+            ++by_name[name];
+        }
+    }
+    std::remove(log.c_str());
+    std::printf("system calls per turn screen (strace, %d turn screens): %.1f (target <= 60)\n  ", TURNS,
+                static_cast<double>(total) / TURNS);
+    for (const auto& [name, calls] : by_name) std::printf(" %s %.1f", name.c_str(), static_cast<double>(calls) / TURNS);
+    std::printf("\n");
+}
+
+// From the fork that execs the game to the first byte it writes on its terminal.
+void report_start_up(const char* game) {
+    constexpr int RUNS = 20;
+    std::vector<double> times;
+    for (int i = 0; i < RUNS; ++i) {
+        int master = -1;
+        winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
+        const Clock::time_point start = Clock::now();
+        const pid_t child = forkpty(&master, nullptr, nullptr, &size);
+        if (child < 0) return;
+        if (child == 0) {
+            setenv("TERM", "xterm-256color", 1);
+            setenv("LANG", "C.UTF-8", 1);
+            execl(game, game, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        pollfd watched{.fd = master, .events = POLLIN, .revents = 0};
+        char byte;
+        if (poll(&watched, 1, 5000) == 1 && read(master, &byte, 1) == 1) times.push_back(milliseconds_since(start));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(master);
+    }
+    if (times.empty()) {
+        std::printf("start-up: %s wrote nothing\n", game);
+        return;
+    }
+    std::sort(times.begin(), times.end());
+    std::printf(
+        "start-up, fork and exec to the first byte on the terminal, %zu runs: median %.2f ms, fastest %.2f "
+        "ms, slowest %.2f ms (target < 5 ms)\n",
+        times.size(), times[times.size() / 2], times.front(), times.back());
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
-    Listener listener;
-    int slave = -1;
-    winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
-    if (openpty(&listener.master, &slave, nullptr, nullptr, &size) != 0) {
-        std::perror("kronobal_bench: openpty");
-        return 1;
-    }
-    listener.start();
-    FILE* out = fdopen(dup(slave), "w");
-    FILE* in = fdopen(dup(slave), "r");
-    SCREEN* screen = newterm("xterm-256color", out, in);
-    if (screen == nullptr) {
-        std::fputs("kronobal_bench: no terminfo entry for xterm-256color\n", stderr);
-        return 1;
-    }
-    terminal::configure_curses();
-    terminal::Painter painter(terminal::start_colors(), 0, terminal::glyphs_for_locale());
-    terminal::TerminalHost host(painter, fileno(in), fileno(out));
+    if (argc == 3 && std::strcmp(argv[1], "--syscall-run") == 0) return syscall_run(std::atoi(argv[2]));
+    const char* game = argc == 3 && std::strcmp(argv[1], "--game") == 0 ? argv[2] : nullptr;
+
+    Terminal t;
+    if (!open_terminal(t)) return 1;
+    const terminal::Glyphs glyphs = terminal::glyphs_for_locale();
+    terminal::Painter painter(terminal::start_colors(), 0, glyphs);
+    terminal::TerminalHost terminal_host(painter, fileno(t.in), fileno(t.out));
+    MeasuringHost host(terminal_host, glyphs);
     pc::power_on(host);
     std::printf("terminal: 80x25 pseudo-terminal, xterm-256color, UTF-8\n");
 
     kronobal::current_room = 0;
-    const long first_turn = bytes_for(listener, draw_turn_screen);
-    const long next_turn = bytes_for(listener, draw_turn_screen);
-    std::printf("turn screen of location 0: %ld bytes drawn on a blank screen, %ld over the previous turn\n",
-                first_turn, next_turn);
-    const long unchanged = bytes_for(listener, [] {
-        for (int i = 0; i < 1000; ++i) pc::machine().host->present(pc::machine().screen);
-    });
-    std::printf("1000 presents of an unchanged screen: %ld bytes\n", unchanged);
+    print_run("first turn screen of location 0, on a blank screen", measure(t.listener, host, draw_turn_screen));
+    print_run("next turn screen of location 0, over the last", measure(t.listener, host, draw_turn_screen));
+    measure(t.listener, host, title_cycle);  // the first round sets the 40 columns up
+    const Run title = measure(t.listener, host, title_cycle);
+    print_run("one round of the title's flying letters, 40 columns", title);
+    print_per_second(title);
 
-    report_flying_letters(listener, "title line in 40 columns", "Kronobal", 4);
-    report_flying_letters(listener, "credit line in 40 columns", "Díky všem hospodským!"_k, 2);
+    report_turn_loop(t.listener);
+    report_idle(t.listener.master);
+    close_terminal(t);
 
-    report_pauses(1000, 2);
-    report_pauses(1000, 1);
-    report_pauses(100, 20);
-    report_pauses(2000, 0);
-
-    restart_pause_clock();
-    const double cpu_before = cpu_ms();
-    const Clock::time_point start = Clock::now();
-    pc::pause_ms(1000);
-    std::printf("CPU used while waiting %.0f ms for input: %.2f ms\n", milliseconds_since(start),
-                cpu_ms() - cpu_before);
-
-    endwin();
-    delscreen(screen);
-    std::fclose(out);
-    std::fclose(in);
-    close(slave);
-    listener.reader.join();
+    report_syscalls(argv[0]);
+    if (game != nullptr) report_start_up(game);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -45,7 +46,9 @@ constexpr std::array<Watched, 17> watched = {{
 constexpr std::array<int, 8> crash_signals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT, SIGSYS, SIGTRAP};
 constexpr int MAX_REAL_TIME_SIGNALS = 32;
 
-volatile sig_atomic_t pending = 0;
+// The handlers add to it, the game takes it whole: one atomic exchange, no signal mask.
+std::atomic<unsigned> pending{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free, "the signal handlers need a lock-free word");
 volatile sig_atomic_t ending = 0;  // the first signal that asked the game to end
 int wake_pipe[2] = {-1, -1};
 int crash_input_fd = -1;
@@ -69,7 +72,7 @@ Event event_of(int signal) {
 void note(int signal) {
     const int saved_errno = errno;
     const Event event = event_of(signal);
-    pending = pending | event;
+    pending.fetch_or(event);
     if (event == END && ending == 0) ending = signal;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = write(wake_pipe[1], &byte, 1);
@@ -136,20 +139,18 @@ void set_crash_reset(const std::string& sequence) {
 
 int wake_fd() { return wake_pipe[0]; }
 
-unsigned take_events() {
+void drain_wake_fd() {
     char drained[64];
     while (wake_pipe[0] >= 0 && read(wake_pipe[0], drained, sizeof drained) > 0) {
     }
-    // Read and clear with the watched signals blocked, so none slips in between.
-    sigset_t block, before;
-    sigemptyset(&block);
-    for (const Watched& w : watched) sigaddset(&block, w.signal);
-    for (int i = 0; i < real_time_count(); ++i) sigaddset(&block, SIGRTMIN + i);
-    sigprocmask(SIG_BLOCK, &block, &before);
-    const unsigned events = static_cast<unsigned>(pending);
-    pending = 0;
-    sigprocmask(SIG_SETMASK, &before, nullptr);
-    return events;
+}
+
+unsigned take_events() {
+    if (pending.load() == 0) return 0;  // the common case costs no system call
+    // Drained first: a byte written after this belongs to an event the exchange takes or
+    // the next call will.
+    drain_wake_fd();
+    return pending.exchange(0);
 }
 
 }  // namespace terminal::signals

@@ -40,7 +40,10 @@ void set_crash_reset(const std::string& sequence);
 // Readable while an event is pending; -1 before install.
 int wake_fd();
 
-// The pending events, which are cleared.
+// The pending events, which are cleared; no system call while there are none.
 unsigned take_events();
+
+// Empties the wake-up pipe once a poll has found it readable.
+void drain_wake_fd();
 
 }  // namespace terminal::signals

@@ -90,45 +90,75 @@ bool TerminalHost::read_keys(pc::Keyboard& keyboard) {
     return decode_keys(next, [&](pc::KeyCode key) { deliver(key, keyboard); });
 }
 
-bool TerminalHost::wait_for_activity(int timeout_ms) {
+// Waits for input, a signal or the timeout (null: no timeout). Notes whether the input has
+// bytes to read, so that the keys are read only when there are some.
+bool TerminalHost::wait_for_activity(const timespec* timeout) {
     pollfd watched[2] = {{.fd = input_fd_, .events = POLLIN, .revents = 0},
                          {.fd = signals::wake_fd(), .events = POLLIN, .revents = 0}};
-    const int ready = poll(watched, 2, timeout_ms);
+    const int ready = ppoll(watched, 2, timeout, nullptr);
     if (ready <= 0) {
         if (ready == 0) readable_but_empty_ = 0;
         return ready == 0 || errno == EINTR;
     }
+    if (watched[1].revents & POLLIN) signals::drain_wake_fd();
     const short input = watched[0].revents;
     if (input & (POLLHUP | POLLERR | POLLNVAL)) return false;
     if (input & POLLIN) {
         int waiting = 0;
         if (ioctl(input_fd_, FIONREAD, &waiting) != 0 || waiting == 0)
             return ++readable_but_empty_ < HUNG_UP_AFTER_EMPTY_READS;
+        input_ready_ = true;
     }
     readable_but_empty_ = 0;
     return true;
 }
 
+namespace {
+
+std::int64_t monotonic_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+}  // namespace
+
+// A wake-up costs one poll: the keys are read only when the poll saw some, and the signals
+// looked at only when a handler noted one. A pause ends on the very millisecond the game's
+// clock reaches its end, not up to a millisecond later.
 void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) {
-    const std::int64_t deadline = monotonic_ms() + (why == pc::Wait::pause && timeout_ms > 0 ? timeout_ms : 0);
+    const std::int64_t deadline_ns =
+        (monotonic_ms() + (why == pc::Wait::pause && timeout_ms > 0 ? timeout_ms : 0)) * 1000000;
+    bool looked = false;
     for (;;) {
         handle_signals();
-        if (read_keys(keyboard)) readable_but_empty_ = 0;
+        if (input_ready_) {
+            input_ready_ = false;
+            if (read_keys(keyboard)) readable_but_empty_ = 0;
+        }
         if (painter_.fits()) release_held_keys(keyboard);
-        int wait_ms = 0;
+        timespec wait{};
+        const timespec* timeout = &wait;
         switch (why) {
             case pc::Wait::key_read:
                 if (pc::has_key(keyboard)) return;
-                wait_ms = -1;
+                timeout = nullptr;
                 break;
-            case pc::Wait::pause:
-                wait_ms = static_cast<int>(deadline - monotonic_ms());
-                if (wait_ms <= 0) return;
+            case pc::Wait::pause: {
+                const std::int64_t left_ns = deadline_ns - monotonic_ns();
+                if (left_ns <= 0) return;
+                wait.tv_sec = static_cast<time_t>(left_ns / 1000000000);
+                wait.tv_nsec = static_cast<long>(left_ns % 1000000000);
                 break;
+            }
             case pc::Wait::key_test:
-            case pc::Wait::collect: return;
+            case pc::Wait::collect:
+                // One look at what has arrived, then back to the game.
+                if (looked) return;
+                looked = true;
+                break;
         }
-        if (!wait_for_activity(wait_ms)) throw pc::GameInterrupted{0};
+        if (!wait_for_activity(timeout)) throw pc::GameInterrupted{0};
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 #include "hosts/terminal/painter.h"
 #include "pc/host.h"
@@ -31,7 +32,7 @@ class TerminalHost final : public pc::Host {
     bool read_keys(pc::Keyboard& keyboard);
     void deliver(pc::KeyCode key, pc::Keyboard& keyboard);
     void release_held_keys(pc::Keyboard& keyboard);
-    bool wait_for_activity(int timeout_ms);
+    bool wait_for_activity(const timespec* timeout);
 
     Painter& painter_;
     int input_fd_;
@@ -40,6 +41,7 @@ class TerminalHost final : public pc::Host {
     pc::Keyboard held_;                            // typed while the game is hidden
     unsigned deferred_signals_ = 0;                // noticed while the shell had the terminal
     int readable_but_empty_ = 0;                   // input reported that held nothing
+    bool input_ready_ = true;                      // the input may hold bytes not read yet
 };
 
 }  // namespace terminal

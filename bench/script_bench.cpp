@@ -1,0 +1,114 @@
+// kronobal_script_bench: what the script host costs. Prints the keys it plays a second with
+// virtual time (the whole walkthrough, and a flood of keys that each redraw the turn
+// screen), the heap allocations per key once the turn loop runs, and the time and the
+// allocations of one text and one JSON snapshot.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "bench/allocation_count.h"
+#include "game/turn_loop.h"
+#include "hosts/script/key_script.h"
+#include "hosts/script/script_host.h"
+#include "hosts/script/snapshot.h"
+#include "pc/machine.h"
+
+#ifndef KRONOBAL_SOURCE_DIR
+#define KRONOBAL_SOURCE_DIR "."
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+struct Played {
+    double seconds = 0;
+    long keys = 0;
+    long allocations = 0;
+};
+
+Played play(const std::vector<pc::KeyCode>& keys, int times) {
+    Played played;
+    const long allocations_before = bench::allocations();
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < times; ++i) {
+        script::ScriptHost host(script::ScriptSettings{.keys = keys, .start_time = 0}, nullptr);
+        script::run_scripted(host, kronobal::run_game);
+        played.keys += host.keys_pressed();
+    }
+    played.seconds = seconds_since(start);
+    played.allocations = bench::allocations() - allocations_before;
+    return played;
+}
+
+std::vector<pc::KeyCode> parsed(const std::string& text) {
+    script::KeyScript script = script::parse_key_script(text);
+    if (!script.error.empty()) std::fprintf(stderr, "kronobal_script_bench: %s\n", script.error.c_str());
+    return script.keys;
+}
+
+void report_walkthrough() {
+    std::ifstream file(KRONOBAL_SOURCE_DIR "/scripts/walkthrough.keys");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<pc::KeyCode> keys = parsed(text);
+    if (keys.empty()) return;
+    constexpr int TIMES = 200;
+    const Played played = play(keys, TIMES);
+    std::printf("the walkthrough, %zu keys, %d times: %.0f keys a second, %.1f us a game\n", keys.size(), TIMES,
+                played.keys / played.seconds, played.seconds * 1e6 / TIMES);
+}
+
+// Past the title and the intro, keys that each only redraw the turn screen. The cost of
+// the start is taken out by playing a short flood and a long one.
+void report_flood() {
+    std::string few = "<Space> <Enter>";
+    std::string many = few;
+    constexpr int FEW = 1000;
+    constexpr int MANY = 301000;
+    for (int i = 0; i < FEW; ++i) few += " x";
+    for (int i = 0; i < MANY; ++i) many += " x";
+    const Played short_run = play(parsed(few), 1);
+    const Played long_run = play(parsed(many), 1);
+    const double keys = static_cast<double>(long_run.keys - short_run.keys);
+    const double seconds = long_run.seconds - short_run.seconds;
+    std::printf(
+        "turn loop, %.0f keys that redraw the turn screen: %.0f keys a second (target >= 1,000,000), "
+        "%.3f heap allocations a key (target 0)\n",
+        keys, keys / seconds, (long_run.allocations - short_run.allocations) / keys);
+}
+
+template <typename Snap>
+void report_snapshot(const char* what, Snap take) {
+    constexpr int RUNS = 20000;
+    std::size_t size = take();  // warmed up
+    const long allocations_before = bench::allocations();
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < RUNS; ++i) size += take();
+    const double us = seconds_since(start) * 1e6 / RUNS;
+    const double allocations = static_cast<double>(bench::allocations() - allocations_before) / RUNS;
+    std::printf("%s snapshot of a turn screen: %.2f us, %.1f heap allocations (targets < 2 us, 0); %zu bytes\n", what,
+                us, allocations, size / (RUNS + 1));
+}
+
+void report_snapshots() {
+    script::ScriptHost host(script::ScriptSettings{}, nullptr);
+    pc::power_on(host);
+    kronobal::current_room = 0;
+    kronobal::show_turn_screen(kronobal::current_room);
+    const script::Snapshot snapshot{12, 34567, pc::machine().screen};
+    report_snapshot("text", [&] { return script::text_snapshot(snapshot).size(); });
+    report_snapshot("JSON", [&] { return script::json_snapshot(snapshot).size(); });
+}
+
+}  // namespace
+
+int main() {
+    report_walkthrough();
+    report_flood();
+    report_snapshots();
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include "bench/shortest_stream.h"
+
+namespace bench {
+
+namespace {
+
+int utf8_length(wchar_t c) {
+    const auto code = static_cast<unsigned>(c);
+    return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+}
+
+bool rows_equal(const pc::TextScreen& a, int row_a, const pc::TextScreen& b, int row_b) {
+    for (int column = 1; column <= a.columns; ++column)
+        if (a.at(column, row_a) != b.at(column, row_b)) return false;
+    return true;
+}
+
+// How many rows `after` scrolled `before` up: the most rows whose shift leaves the most
+// rows unchanged, 0 if scrolling helps nothing.
+int rows_scrolled(const pc::TextScreen& before, const pc::TextScreen& after) {
+    int best = 0;
+    int best_kept = 0;
+    for (int row = 1; row <= pc::SCREEN_ROWS; ++row) best_kept += rows_equal(before, row, after, row) ? 1 : 0;
+    for (int shift = 1; shift < pc::SCREEN_ROWS; ++shift) {
+        int kept = 0;
+        for (int row = 1; row + shift <= pc::SCREEN_ROWS; ++row)
+            kept += rows_equal(before, row + shift, after, row) ? 1 : 0;
+        // A line feed costs a byte; a kept row saves at least one.
+        if (kept > best_kept + 0) {
+            best = shift;
+            best_kept = kept;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void add_change(ShortestStream& stream, const pc::TextScreen& before, const pc::TextScreen& after,
+                const terminal::Glyphs& glyphs) {
+    const bool whole = before.columns != after.columns || before.font != after.font;
+    const int shift = whole ? 0 : rows_scrolled(before, after);
+    stream.scrolled_rows += shift;
+    stream.bytes += shift;
+    const pc::Cell blank{' ', 7, 0};
+    for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
+        for (int column = 1; column <= after.columns; ++column) {
+            const pc::Cell& now = after.at(column, row);
+            // After a scroll, the rows rolled in are blank in the terminal's colours.
+            const pc::Cell was = whole                            ? blank
+                                 : row + shift <= pc::SCREEN_ROWS ? before.at(column, row + shift)
+                                                                  : blank;
+            if (!whole && now == was) continue;
+            if (whole && now == blank) continue;
+            const bool text_changes = now.text_color != stream.text_color;
+            const bool background_changes = now.background != stream.background;
+            if (text_changes || background_changes) {
+                ++stream.color_changes;
+                stream.bytes += text_changes && background_changes ? 8 : 5;
+                stream.text_color = now.text_color;
+                stream.background = now.background;
+            }
+            const int length = utf8_length(glyphs.of(now.character, after.font));
+            stream.characters += length;
+            stream.bytes += length;
+        }
+    }
+}
+
+}  // namespace bench
