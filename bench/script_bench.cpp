@@ -14,6 +14,7 @@
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
 #include "pc/machine.h"
+#include "world/rooms.h"
 
 #ifndef KRONOBAL_SOURCE_DIR
 #define KRONOBAL_SOURCE_DIR "."
@@ -36,6 +37,7 @@ Played play(const std::vector<pc::KeyCode>& keys, int times) {
     const long allocations_before = bench::allocations();
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < times; ++i) {
+        kronobal::reset_world();
         script::ScriptHost host(script::ScriptSettings{.keys = keys, .start_time = 0}, nullptr);
         script::run_scripted(host, kronobal::run_game);
         played.keys += host.keys_pressed();
@@ -100,8 +102,17 @@ void report_snapshots() {
     kronobal::current_room = 0;
     kronobal::show_turn_screen(kronobal::current_room);
     const script::Snapshot snapshot{12, 34567, pc::machine().screen};
-    report_snapshot("text", [&] { return script::text_snapshot(snapshot).size(); });
-    report_snapshot("JSON", [&] { return script::json_snapshot(snapshot).size(); });
+    report_snapshot("text (as a string)", [&] { return script::text_snapshot(snapshot).size(); });
+    report_snapshot("JSON (as a string)", [&] { return script::json_snapshot(snapshot).size(); });
+    static script::SnapshotText text;
+    report_snapshot("text (into a buffer)", [&] {
+        script::write_text_snapshot(snapshot, text);
+        return text.size;
+    });
+    report_snapshot("JSON (into a buffer)", [&] {
+        script::write_json_snapshot(snapshot, text);
+        return text.size;
+    });
 }
 
 }  // namespace
