@@ -1,5 +1,8 @@
 #include "bench/shortest_stream.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace bench {
 
 namespace {
@@ -34,6 +37,22 @@ int rows_scrolled(const pc::TextScreen& before, const pc::TextScreen& after) {
     return best;
 }
 
+int digits(int n) { return n >= 10 ? 2 : 1; }
+
+// The fewest bytes that take the cursor from where it is to (column, row).
+int move_cost(const ShortestStream& stream, int column, int row) {
+    if (stream.cursor_column == column && stream.cursor_row == row) return 0;
+    int best = 4 + digits(row) + digits(column);  // ESC [ r ; c H
+    if (stream.cursor_row == 0) return best;
+    const int across = column - stream.cursor_column;
+    const int down = row - stream.cursor_row;
+    if (down == 0 && across > 0) best = std::min(best, across == 1 ? 3 : 3 + digits(across));
+    if (down == 0 && across < 0) best = std::min({best, -across, 3 + digits(-across)});
+    if (across == 0 && down != 0) best = std::min(best, std::abs(down) == 1 ? 3 : 3 + digits(std::abs(down)));
+    if (column == 1 && down == 1) best = std::min(best, 2);  // CR LF
+    return best;
+}
+
 }  // namespace
 
 void add_change(ShortestStream& stream, const pc::TextScreen& before, const pc::TextScreen& after,
@@ -42,6 +61,7 @@ void add_change(ShortestStream& stream, const pc::TextScreen& before, const pc::
     const int shift = whole ? 0 : rows_scrolled(before, after);
     stream.scrolled_rows += shift;
     stream.bytes += shift;
+    stream.with_moves += shift;
     const pc::Cell blank{' ', 7, 0};
     for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
         for (int column = 1; column <= after.columns; ++column) {
@@ -54,15 +74,21 @@ void add_change(ShortestStream& stream, const pc::TextScreen& before, const pc::
             if (whole && now == blank) continue;
             const bool text_changes = now.text_color != stream.text_color;
             const bool background_changes = now.background != stream.background;
+            stream.with_moves += move_cost(stream, column, row);
             if (text_changes || background_changes) {
                 ++stream.color_changes;
                 stream.bytes += text_changes && background_changes ? 8 : 5;
+                stream.with_moves += text_changes && background_changes ? 8 : 5;
                 stream.text_color = now.text_color;
                 stream.background = now.background;
             }
             const int length = utf8_length(glyphs.of(now.character, after.font));
             stream.characters += length;
             stream.bytes += length;
+            stream.with_moves += length;
+            // The terminal wraps no further than the last column; past it, the place is unknown.
+            stream.cursor_column = column < after.columns ? column + 1 : 0;
+            stream.cursor_row = column < after.columns ? row : 0;
         }
     }
 }

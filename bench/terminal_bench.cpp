@@ -162,7 +162,12 @@ Run measure(Listener& listener, MeasuringHost& host, void (*draw)()) {
     Run run;
     run.nominal_ms = nominal_ms(draw);
     const long before = listener.settled();
-    host.stream = bench::ShortestStream{.text_color = host.stream.text_color, .background = host.stream.background};
+    bench::ShortestStream fresh;
+    fresh.text_color = host.stream.text_color;
+    fresh.background = host.stream.background;
+    fresh.cursor_column = host.stream.cursor_column;
+    fresh.cursor_row = host.stream.cursor_row;
+    host.stream = fresh;
     const long allocations_before = bench::allocations();
     restart_pause_clock();
     const Clock::time_point start = Clock::now();

@@ -21,7 +21,13 @@ void set_mode(TextScreen& screen, int mode) {
 }
 
 void clear(TextScreen& screen) {
-    std::fill(screen.cells.begin(), screen.cells.end(), Cell{' ', screen.text_color, screen.background});
+    // One row filled cell by cell, then copied whole into the others: much faster than
+    // filling three-byte cells one at a time.
+    Cell* const first = screen.cells.data();
+    std::fill_n(first, MAX_COLUMNS, Cell{' ', screen.text_color, screen.background});
+    for (int row = 1; row < SCREEN_ROWS; ++row)
+        std::memcpy(first + row * MAX_COLUMNS, first, sizeof(Cell) * MAX_COLUMNS);
+    screen.top = 0;
 }
 
 void move_cursor(TextScreen& screen, int column, int row) {
@@ -30,9 +36,9 @@ void move_cursor(TextScreen& screen, int column, int row) {
 }
 
 void scroll_up(TextScreen& screen, std::uint8_t text_color, std::uint8_t background) {
-    const int width = screen.columns;
-    std::copy(screen.cells.begin() + width, screen.cells.begin() + width * SCREEN_ROWS, screen.cells.begin());
-    std::fill_n(screen.cells.begin() + width * (SCREEN_ROWS - 1), width, Cell{' ', text_color, background});
+    // The top row goes round to become the new bottom one.
+    screen.top = screen.top + 1 == SCREEN_ROWS ? 0 : screen.top + 1;
+    std::fill_n(screen.row_cells(SCREEN_ROWS), screen.columns, Cell{' ', text_color, background});
 }
 
 namespace {

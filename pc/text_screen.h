@@ -23,10 +23,13 @@ enum CursorType : int { CURSOR_HIDDEN = 0, CURSOR_SOLID = 1, CURSOR_NORMAL = 2 }
 
 enum class Font : std::uint8_t { builtin, game };
 
+// The rows are a ring: scrolling up moves `top` on instead of copying every row, so a
+// screen is read through at() or row_cells(), never by its storage's order.
 struct TextScreen {
     int mode = 3;
     int columns = 80;
-    std::array<Cell, MAX_COLUMNS * SCREEN_ROWS> cells{};  // row-major, `columns` wide
+    std::array<Cell, MAX_COLUMNS * SCREEN_ROWS> cells{};  // rows of `columns` cells, from `top`
+    int top = 0;                                          // the storage row shown as row 1
     int cursor_column = 1;
     int cursor_row = 1;
     int cursor_type = CURSOR_NORMAL;
@@ -35,8 +38,16 @@ struct TextScreen {
     Font font = Font::builtin;
     std::array<std::uint8_t, 256 * 32> glyphs{};  // the loaded font, 32 bytes a glyph
 
-    const Cell& at(int column, int row) const { return cells[(row - 1) * columns + (column - 1)]; }
-    Cell& at(int column, int row) { return cells[(row - 1) * columns + (column - 1)]; }
+    // Row `row` (from 1): its `columns` cells one after another.
+    const Cell* row_cells(int row) const { return &cells[storage_row(row) * columns]; }
+    Cell* row_cells(int row) { return &cells[storage_row(row) * columns]; }
+    const Cell& at(int column, int row) const { return row_cells(row)[column - 1]; }
+    Cell& at(int column, int row) { return row_cells(row)[column - 1]; }
+
+    int storage_row(int row) const {
+        const int stored = top + row - 1;
+        return stored >= SCREEN_ROWS ? stored - SCREEN_ROWS : stored;
+    }
 };
 
 // Width of a text mode: modes 0 and 1 are 40 columns, every other mode 80.

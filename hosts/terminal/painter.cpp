@@ -26,10 +26,19 @@ Painter::Painter(ColorSupport support, HighlightColors highlights, Glyphs glyphs
 
 bool Painter::fits() const { return fit_screen(LINES, COLS).fits; }
 
+// What is shown is kept row after row, however the PC's screen stores its rows.
+bool Painter::cells_unchanged(const pc::TextScreen& screen) const {
+    for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
+        const pc::Cell* cells = screen.row_cells(row);
+        if (!std::equal(cells, cells + screen.columns, &shown_.cells[(row - 1) * screen.columns])) return false;
+    }
+    return true;
+}
+
 bool Painter::unchanged(const pc::TextScreen& screen) const {
     return !repaint_all_ && screen.mode == shown_.mode && screen.font == shown_.font &&
            screen.cursor_column == shown_.cursor_column && screen.cursor_row == shown_.cursor_row &&
-           screen.cursor_type == shown_.cursor_type && screen.cells == shown_.cells;
+           screen.cursor_type == shown_.cursor_type && cells_unchanged(screen);
 }
 
 short Painter::pair_for(short foreground, short background) {
@@ -114,10 +123,11 @@ void Painter::present(const pc::TextScreen& screen) {
     const int width = cell_width(screen.columns);
     for (int row = view.first_row; row <= pc::SCREEN_ROWS; ++row) {
         const int y = view.top + row - view.first_row;
+        const pc::Cell* cells = screen.row_cells(row);
+        const pc::Cell* shown = &shown_.cells[(row - 1) * screen.columns];
         for (int column = 1; column <= screen.columns; ++column) {
-            const int index = (row - 1) * screen.columns + (column - 1);
-            const pc::Cell& cell = screen.cells[index];
-            if (everything || cell != shown_.cells[index])
+            const pc::Cell& cell = cells[column - 1];
+            if (everything || cell != shown[column - 1])
                 draw_cell(y, view.left + (column - 1) * width, cell, screen.font, width);
         }
     }
@@ -127,7 +137,8 @@ void Painter::present(const pc::TextScreen& screen) {
     doupdate();
     set_cursor_visibility(cursor_visibility);  // once the cursor stands in its place
 
-    shown_.cells = screen.cells;
+    for (int row = 1; row <= pc::SCREEN_ROWS; ++row)
+        std::copy_n(screen.row_cells(row), screen.columns, &shown_.cells[(row - 1) * screen.columns]);
     shown_.mode = screen.mode;
     shown_.font = screen.font;
     shown_.cursor_column = screen.cursor_column;

@@ -38,6 +38,7 @@ class Painter {
     };
 
     bool unchanged(const pc::TextScreen& screen) const;
+    bool cells_unchanged(const pc::TextScreen& screen) const;
     void draw_notice();
     void draw_cell(int y, int x, const pc::Cell& cell, pc::Font font, int width);
     int place_cursor(const pc::TextScreen& screen, const Viewport& view);

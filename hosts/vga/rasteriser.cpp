@@ -90,7 +90,7 @@ DrawResult draw(Raster& raster, const pc::TextScreen& screen, bool cursor_lit) {
     DrawResult result;
     const int count = columns * pc::SCREEN_ROWS;
     for (int index = 0; index < count; ++index) {
-        const pc::Cell& cell = screen.cells[index];
+        const pc::Cell& cell = screen.row_cells(index / columns + 1)[index % columns];
         const bool under_cursor = cursor_changed && (index == cursor_cell || index == raster.cursor_cell);
         if (!everything && !under_cursor && cell == raster.cells[index]) continue;
         raster.cells[index] = cell;
