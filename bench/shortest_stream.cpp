@@ -1,6 +1,8 @@
 #include "bench/shortest_stream.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 namespace bench {
@@ -12,24 +14,35 @@ int utf8_length(wchar_t c) {
     return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
 }
 
-bool rows_equal(const pc::TextScreen& a, int row_a, const pc::TextScreen& b, int row_b) {
-    for (int column = 1; column <= a.columns; ++column)
-        if (a.at(column, row_a) != b.at(column, row_b)) return false;
-    return true;
+// One number per row, so that trying every shift compares numbers, not cells: the
+// benchmark's own time must stay small beside the game's shortest pauses.
+std::array<std::uint64_t, pc::SCREEN_ROWS> row_hashes(const pc::TextScreen& screen) {
+    std::array<std::uint64_t, pc::SCREEN_ROWS> hashes{};
+    for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
+        std::uint64_t hash = 14695981039346656037ull;
+        const pc::Cell* cells = screen.row_cells(row);
+        for (int column = 0; column < screen.columns; ++column) {
+            hash = (hash ^ cells[column].character) * 1099511628211ull;
+            hash = (hash ^ cells[column].text_color) * 1099511628211ull;
+            hash = (hash ^ cells[column].background) * 1099511628211ull;
+        }
+        hashes[row - 1] = hash;
+    }
+    return hashes;
 }
 
-// How many rows `after` scrolled `before` up: the most rows whose shift leaves the most
-// rows unchanged, 0 if scrolling helps nothing.
+// How many rows `after` scrolled `before` up: the shift that leaves the most rows as they
+// were, 0 if no shift keeps more than none does.
 int rows_scrolled(const pc::TextScreen& before, const pc::TextScreen& after) {
+    const auto was = row_hashes(before);
+    const auto now = row_hashes(after);
     int best = 0;
     int best_kept = 0;
-    for (int row = 1; row <= pc::SCREEN_ROWS; ++row) best_kept += rows_equal(before, row, after, row) ? 1 : 0;
-    for (int shift = 1; shift < pc::SCREEN_ROWS; ++shift) {
+    for (int row = 0; row < pc::SCREEN_ROWS; ++row) best_kept += was[row] == now[row] ? 1 : 0;
+    for (int shift = 1; shift < pc::SCREEN_ROWS && pc::SCREEN_ROWS - shift > best_kept; ++shift) {
         int kept = 0;
-        for (int row = 1; row + shift <= pc::SCREEN_ROWS; ++row)
-            kept += rows_equal(before, row + shift, after, row) ? 1 : 0;
-        // A line feed costs a byte; a kept row saves at least one.
-        if (kept > best_kept + 0) {
+        for (int row = 0; row + shift < pc::SCREEN_ROWS; ++row) kept += was[row + shift] == now[row] ? 1 : 0;
+        if (kept > best_kept) {
             best = shift;
             best_kept = kept;
         }

@@ -188,13 +188,15 @@ void print_run(const char* what, const Run& run) {
         "scrolled); %.2fx (target <= 1.3x)\n",
         run.bytes, run.shortest.bytes, run.shortest.characters, run.shortest.color_changes, run.shortest.scrolled_rows,
         static_cast<double>(run.bytes) / run.shortest.bytes);
+    std::printf("  beside the shortest stream with its cursor moves too, %ld bytes: %.2fx\n", run.shortest.with_moves,
+                static_cast<double>(run.bytes) / run.shortest.with_moves);
     std::printf("  heap allocations: %ld\n", run.allocations);
 }
 
 void print_per_second(const Run& run) {
     const double seconds = run.real_ms / 1000;
-    std::printf("  per second of flying letters: %.0f bytes, shortest stream %.0f bytes\n", run.bytes / seconds,
-                run.shortest.bytes / seconds);
+    std::printf("  per second of flying letters: %.0f bytes, shortest stream %.0f bytes, with cursor moves %.0f\n",
+                run.bytes / seconds, run.shortest.bytes / seconds, run.shortest.with_moves / seconds);
 }
 
 // Clock ticks of CPU the calling thread has used, from /proc.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/allocation_count.h"
 #include "game/turn_loop.h"
 #include "game/world_model.h"
 #include "hosts/vga/rasteriser.h"
@@ -71,14 +72,32 @@ void title_cycle() {
 }
 
 void report_title_cycle(const window::WindowHost& host) {
+    title_cycle();  // the first round sets the 40 columns up
     const int frames_before = host.frames_shown();
     const double cpu_before = cpu_ms();
+    const long allocations_before = bench::allocations();
     const Clock::time_point start = Clock::now();
     title_cycle();
     const double real_ms = microseconds_since(start) / 1000;
+    const long allocations = bench::allocations() - allocations_before;
     const int frames = host.frames_shown() - frames_before;
-    std::printf("one title cycle: %.0f ms, %d frames shown (%.1f a second), %.0f ms CPU\n", real_ms, frames,
-                frames * 1000 / real_ms, cpu_ms() - cpu_before);
+    std::printf(
+        "one title cycle: %.0f ms, %d frames shown (%.1f a second), %.0f ms CPU, %ld heap allocations "
+        "(target 0)\n",
+        real_ms, frames, frames * 1000 / real_ms, cpu_ms() - cpu_before, allocations);
+}
+
+// Turn screens drawn through the window host, as the turn loop draws them.
+void report_turn_screens() {
+    kronobal::current_room = 0;
+    kronobal::show_turn_screen(kronobal::current_room);  // fills what the host needs
+    const long allocations_before = bench::allocations();
+    for (int i = 0; i < 3; ++i) {
+        kronobal::show_turn_screen(kronobal::current_room);
+        pc::machine().host->present(pc::machine().screen);
+    }
+    std::printf("3 turn screens in the window: %ld heap allocations (target 0)\n",
+                bench::allocations() - allocations_before);
 }
 
 }  // namespace
@@ -92,6 +111,7 @@ int main() {
         pc::power_on(host);
         report_rasteriser();
         report_title_cycle(host);
+        report_turn_screens();
     }
     window::close_window(*parts);
     return 0;

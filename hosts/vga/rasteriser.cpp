@@ -88,15 +88,18 @@ DrawResult draw(Raster& raster, const pc::TextScreen& screen, bool cursor_lit) {
     raster.columns = columns;
 
     DrawResult result;
-    const int count = columns * pc::SCREEN_ROWS;
-    for (int index = 0; index < count; ++index) {
-        const pc::Cell& cell = screen.row_cells(index / columns + 1)[index % columns];
-        const bool under_cursor = cursor_changed && (index == cursor_cell || index == raster.cursor_cell);
-        if (!everything && !under_cursor && cell == raster.cells[index]) continue;
-        raster.cells[index] = cell;
-        draw_cell(raster, index, cell, index == cursor_cell ? &lines : nullptr);
-        ++result.cells_drawn;
-        include(result.changed, cell_rect(index, columns));
+    for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
+        const pc::Cell* const cells = screen.row_cells(row);
+        for (int column = 0; column < columns; ++column) {
+            const int index = (row - 1) * columns + column;
+            const pc::Cell& cell = cells[column];
+            const bool under_cursor = cursor_changed && (index == cursor_cell || index == raster.cursor_cell);
+            if (!everything && !under_cursor && cell == raster.cells[index]) continue;
+            raster.cells[index] = cell;
+            draw_cell(raster, index, cell, index == cursor_cell ? &lines : nullptr);
+            ++result.cells_drawn;
+            include(result.changed, cell_rect(index, columns));
+        }
     }
     raster.drawn = true;
     raster.cursor_cell = cursor_cell;
