@@ -106,15 +106,4 @@ unsigned take_events() {
     return events;
 }
 
-void stop_process() {
-    struct sigaction stop = {};
-    struct sigaction ours = {};
-    stop.sa_handler = SIG_DFL;
-    sigemptyset(&stop.sa_mask);
-    sigaction(SIGTSTP, &stop, &ours);
-    raise(SIGTSTP);
-    // Running again: someone sent SIGCONT.
-    sigaction(SIGTSTP, &ours, nullptr);
-}
-
 }  // namespace terminal::signals

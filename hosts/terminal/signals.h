@@ -35,7 +35,4 @@ int wake_fd();
 // The pending events, which are cleared.
 unsigned take_events();
 
-// Stops the process as the default SIGTSTP action would and returns once it continues.
-void stop_process();
-
 }  // namespace terminal::signals

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "hosts/shell/shell.h"
 #include "hosts/terminal/curses_setup.h"
 #include "hosts/terminal/key_input.h"
-#include "hosts/terminal/shell.h"
 #include "hosts/terminal/signals.h"
 
 namespace terminal {
@@ -59,7 +59,7 @@ void TerminalHost::handle_signals() {
     if (events & signals::SUSPEND) {
         def_prog_mode();
         endwin();
-        signals::stop_process();
+        shell::stop_process();
         // The SIGCONT that woke us, and a resize meanwhile, are dealt with just below.
         deferred_signals_ |= signals::take_events() & ~(signals::CONTINUED | signals::RESIZE);
     }
@@ -133,10 +133,10 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
 }
 
 bool TerminalHost::run_shell() {
-    const std::string shell = choose_shell(std::getenv("SHELL"));
+    const std::string interpreter = shell::choose_shell(std::getenv("SHELL"));
     def_prog_mode();
     endwin();
-    const bool started = run_and_wait(shell);
+    const bool started = shell::run_and_wait(interpreter);
     // A Ctrl-Z meant for the shell is not one for the game; an ending or a resize is.
     deferred_signals_ |= signals::take_events() & ~signals::SUSPEND;
     take_back_terminal();

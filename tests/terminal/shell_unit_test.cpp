@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "hosts/terminal/shell.h"
+#include "hosts/shell/shell.h"
 #include "tests/support/scoped_environment.h"
 
 namespace {
@@ -27,31 +27,34 @@ struct Scratch {
     }
 };
 
-TEST(ShellChoice, OnlyAnAbsolutePathToAnExecutableIsTakenFromShell) {
+TEST(ShellChoice, OnlyAnAbsolutePathToAnExecutableFileIsTakenFromShell) {
     Scratch scratch;
     const std::string executable = scratch.file("myshell", "#!/bin/sh\n", 0700);
     const std::string plain = scratch.file("notes", "text\n", 0600);
-    EXPECT_EQ(terminal::choose_shell(executable.c_str()), executable);
-    EXPECT_EQ(terminal::choose_shell(nullptr), "/bin/sh");
-    EXPECT_EQ(terminal::choose_shell(""), "/bin/sh");
-    EXPECT_EQ(terminal::choose_shell(plain.c_str()), "/bin/sh");
-    EXPECT_EQ(terminal::choose_shell((scratch.dir + "/missing").c_str()), "/bin/sh");
+    EXPECT_EQ(shell::choose_shell(executable.c_str()), executable);
+    EXPECT_EQ(shell::choose_shell(nullptr), "/bin/sh");
+    EXPECT_EQ(shell::choose_shell(""), "/bin/sh");
+    EXPECT_EQ(shell::choose_shell(plain.c_str()), "/bin/sh");
+    EXPECT_EQ(shell::choose_shell((scratch.dir + "/missing").c_str()), "/bin/sh");
+    // A directory passes access(X_OK) but cannot be run.
+    EXPECT_EQ(shell::choose_shell(scratch.dir.c_str()), "/bin/sh");
+    EXPECT_EQ(shell::choose_shell("/"), "/bin/sh");
     // A name without a path would be found in the current directory: never.
     const harness::WorkingDirectory in_scratch(scratch.dir);
     ASSERT_TRUE(in_scratch.changed());
-    EXPECT_EQ(terminal::choose_shell("myshell"), "/bin/sh");
-    EXPECT_EQ(terminal::choose_shell("./myshell"), "/bin/sh");
+    EXPECT_EQ(shell::choose_shell("myshell"), "/bin/sh");
+    EXPECT_EQ(shell::choose_shell("./myshell"), "/bin/sh");
 }
 
 TEST(ShellRun, ReportsOnlyWhetherTheInterpreterCouldBeStarted) {
     Scratch scratch;
     const std::string marker = scratch.dir + "/ran";
     const std::string failing = scratch.file("failing", "#!/bin/sh\ntouch '" + marker + "'\nexit 3\n", 0700);
-    EXPECT_TRUE(terminal::run_and_wait(failing));  // its exit status is not looked at
+    EXPECT_TRUE(shell::run_and_wait(failing));  // its exit status is not looked at
     EXPECT_EQ(access(marker.c_str(), F_OK), 0) << "it ran to its end before run_and_wait returned";
-    EXPECT_FALSE(terminal::run_and_wait(scratch.dir + "/missing"));
-    EXPECT_FALSE(terminal::run_and_wait(scratch.file("plain", "text\n", 0600)));
-    EXPECT_FALSE(terminal::run_and_wait(scratch.dir));
+    EXPECT_FALSE(shell::run_and_wait(scratch.dir + "/missing"));
+    EXPECT_FALSE(shell::run_and_wait(scratch.file("plain", "text\n", 0600)));
+    EXPECT_FALSE(shell::run_and_wait(scratch.dir));
 }
 
 }  // namespace

@@ -1,22 +1,21 @@
-#include "hosts/terminal/shell.h"
+#include "hosts/shell/shell.h"
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "hosts/terminal/signals.h"
-
-namespace terminal {
+namespace shell {
 
 namespace {
 
 // The interpreter stopped (Ctrl-Z in a shell without job control stops us both): stop
 // with it, and wake it when we are continued.
 void stop_along_with(pid_t child) {
-    signals::stop_process();
+    stop_process();
     kill(child, SIGCONT);
 }
 
@@ -43,9 +42,22 @@ struct KeyboardSignalsIgnored {
 }  // namespace
 
 std::string choose_shell(const char* shell_variable) {
-    if (shell_variable != nullptr && shell_variable[0] == '/' && access(shell_variable, X_OK) == 0)
+    struct stat file = {};
+    if (shell_variable != nullptr && shell_variable[0] == '/' && stat(shell_variable, &file) == 0 &&
+        S_ISREG(file.st_mode) && access(shell_variable, X_OK) == 0)
         return shell_variable;
     return "/bin/sh";
+}
+
+void stop_process() {
+    struct sigaction stop = {};
+    struct sigaction ours = {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &ours);
+    raise(SIGTSTP);
+    // Running again: someone sent SIGCONT.
+    sigaction(SIGTSTP, &ours, nullptr);
 }
 
 bool run_and_wait(const std::string& path) {
@@ -93,4 +105,4 @@ bool run_and_wait(const std::string& path) {
     return started;
 }
 
-}  // namespace terminal
+}  // namespace shell
