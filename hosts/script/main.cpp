@@ -12,17 +12,21 @@
 
 #include "game/turn_loop.h"
 #include "hosts/script/key_script.h"
+#include "hosts/script/picture.h"
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
+#include "pc/machine.h"
 
 namespace {
 
 constexpr int EXIT_USAGE = 64;
 
 const char usage[] =
-    "usage: kronobal-script [--time SECONDS] [--patience MS] [--every-key] [--json] [-f FILE | KEYS]\n"
+    "usage: kronobal-script [--time SECONDS] [--patience MS] [--every-key] [--json] [--picture PNG]\n"
+    "                       [-f FILE | KEYS]\n"
     "Plays Kronobal with the keys given (or read from FILE, '-' for standard input) and prints\n"
-    "the final screen, or with --every-key the screen each time the game waits for a key.\n";
+    "the final screen, or with --every-key the screen each time the game waits for a key.\n"
+    "--picture also saves the final screen as the VGA shows it, a 720x400 PNG.\n";
 
 int usage_error(const std::string& message) {
     std::cerr << "kronobal-script: " << message << "\n" << usage;
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
     script::ScriptSettings settings;
     settings.start_time = static_cast<long long>(std::time(nullptr));
     bool json = false;
+    const char* picture = nullptr;
     std::string keys_text;
     bool have_keys = false;
 
@@ -81,6 +86,9 @@ int main(int argc, char** argv) {
             settings.every_key = true;
         } else if (arg == "--json") {
             json = true;
+        } else if (arg == "--picture") {
+            picture = value();
+            if (picture == nullptr) return usage_error("--picture takes a file name");
         } else if (arg == "-f") {
             const char* path = value();
             if (path == nullptr) return usage_error("-f takes a file name ('-' for standard input)");
@@ -107,5 +115,12 @@ int main(int argc, char** argv) {
     });
     const int status = script::run_scripted(host, kronobal::run_game);
     std::fflush(stdout);
+    if (picture != nullptr) {
+        const std::string error = script::write_picture(picture, pc::machine().screen);
+        if (!error.empty()) {
+            std::cerr << "kronobal-script: " << picture << ": " << error << "\n";
+            return 1;
+        }
+    }
     return status;
 }
