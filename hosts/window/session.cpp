@@ -1,0 +1,66 @@
+#include "hosts/window/session.h"
+
+#include <cstdio>
+
+#include "hosts/vga/rasteriser.h"
+#include "hosts/window/geometry.h"
+#include "hosts/window/window_host.h"
+#include "pc/machine.h"
+
+namespace window {
+
+namespace {
+
+std::optional<WindowParts> cannot_open(const char* what, const WindowParts& parts) {
+    std::fprintf(stderr, "kronobal-vga: cannot open a window (%s): %s\n", what, SDL_GetError());
+    close_window(parts);
+    return std::nullopt;
+}
+
+int opening_scale_for(int display) {
+    SDL_Rect usable = {};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+    return opening_scale(usable.w, usable.h);
+}
+
+}  // namespace
+
+std::optional<WindowParts> open_window() {
+    WindowParts parts;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return cannot_open("video", parts);
+    const int scale = opening_scale_for(0);
+    parts.window = SDL_CreateWindow("Kronobal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SHOWN_WIDTH * scale,
+                                    SHOWN_HEIGHT * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (parts.window == nullptr) return cannot_open("window", parts);
+    // No vsync: the host paces its frames itself, and a present that waited for the
+    // monitor would hold the game up between two of its pauses.
+    parts.renderer = SDL_CreateRenderer(parts.window, -1, 0);
+    if (parts.renderer == nullptr) return cannot_open("renderer", parts);
+    parts.picture = SDL_CreateTexture(parts.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                      vga::PICTURE_WIDTH, vga::PICTURE_HEIGHT);
+    if (parts.picture == nullptr) return cannot_open("texture", parts);
+    SDL_SetTextureScaleMode(parts.picture, SDL_ScaleModeNearest);  // sharp pixels
+    SDL_StartTextInput();
+    return parts;
+}
+
+void close_window(const WindowParts& parts) {
+    if (parts.picture != nullptr) SDL_DestroyTexture(parts.picture);
+    if (parts.renderer != nullptr) SDL_DestroyRenderer(parts.renderer);
+    if (parts.window != nullptr) SDL_DestroyWindow(parts.window);
+    SDL_Quit();
+}
+
+int play_in_window(const std::function<int()>& game) {
+    const std::optional<WindowParts> parts = open_window();
+    if (!parts) return 1;
+    int status = 0;
+    {
+        WindowHost host(parts->window, parts->renderer, parts->picture);
+        status = pc::run_machine(host, game);
+    }
+    close_window(*parts);
+    return status;
+}
+
+}  // namespace window

@@ -1,0 +1,175 @@
+#include "hosts/window/window_host.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+
+#include "hosts/shell/shell.h"
+#include "hosts/vga/cursor_blink.h"
+#include "hosts/window/geometry.h"
+#include "hosts/window/key_map.h"
+
+namespace window {
+
+namespace {
+
+constexpr std::int64_t NEVER = std::numeric_limits<std::int64_t>::max();
+
+vga::PixelRect joined(const vga::PixelRect& a, const vga::PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int right = std::max(a.x + a.width, b.x + b.width);
+    const int bottom = std::max(a.y + a.height, b.y + b.height);
+    const int x = std::min(a.x, b.x);
+    const int y = std::min(a.y, b.y);
+    return {.x = x, .y = y, .width = right - x, .height = bottom - y};
+}
+
+// A key with a character of its own: with Alt or Ctrl it was taken as a key, and the text
+// SDL may send for it as well must not count again.
+bool types_text(SDL_Keycode key) { return key >= SDLK_SPACE && key < SDLK_DELETE; }
+
+}  // namespace
+
+WindowHost::WindowHost(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* picture)
+    : window_(window), renderer_(renderer), picture_(picture), raster_(std::make_unique<vga::Raster>()) {}
+
+std::int64_t WindowHost::monotonic_ms() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+
+std::int64_t WindowHost::calendar_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+pc::TimeOfDay WindowHost::time_of_day() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+bool WindowHost::cursor_shown() const { return screen_ != nullptr && screen_->cursor_type != pc::CURSOR_HIDDEN; }
+
+void WindowHost::draw(std::int64_t now) {
+    if (screen_ == nullptr) return;
+    unshown_ = joined(unshown_, vga::draw(*raster_, *screen_, vga::cursor_lit(now)).changed);
+}
+
+void WindowHost::show_frame(std::int64_t now) {
+    if (!unshown_.empty()) {
+        const SDL_Rect rect = {unshown_.x, unshown_.y, unshown_.width, unshown_.height};
+        const vga::Pixel* first = &raster_->pixels[unshown_.y * vga::PICTURE_WIDTH + unshown_.x];
+        SDL_UpdateTexture(picture_, &rect, first, vga::PICTURE_WIDTH * static_cast<int>(sizeof(vga::Pixel)));
+        unshown_ = {};
+    }
+    // Measured every time: the window may have been resized, made full-screen or moved to
+    // a screen of another density.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const Rect place = picture_rect(width, height);
+    const SDL_Rect target = {place.x, place.y, place.width, place.height};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, picture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+    repaint_ = false;
+    ++frames_shown_;
+    next_frame_ms_ = vga::frame_start_ms(vga::frame_at(now) + 1);
+}
+
+void WindowHost::show_if_due(std::int64_t now) {
+    if ((repaint_ || !unshown_.empty()) && now >= next_frame_ms_) show_frame(now);
+}
+
+void WindowHost::present(const pc::TextScreen& screen) {
+    screen_ = &screen;
+    const std::int64_t now = monotonic_ms();
+    draw(now);
+    show_if_due(now);
+}
+
+void WindowHost::handle(const SDL_Event& event, pc::Keyboard& keyboard) {
+    switch (event.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+            repaint_ = true;  // exposed, resized, shown: whatever it was, draw it all again
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keysym key = event.key.keysym;
+            drop_next_text_ = false;
+            if (toggles_fullscreen(key.sym, key.mod)) {
+                if (event.key.repeat == 0) {
+                    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    repaint_ = true;
+                }
+            } else if (const auto pc_key = pressed_key(key.sym, key.mod)) {
+                pc::push_key(keyboard, *pc_key);
+                drop_next_text_ = types_text(key.sym);
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            if (drop_next_text_) {
+                drop_next_text_ = false;
+                break;
+            }
+            typed_keys(event.text.text, [&](pc::KeyCode pc_key) { pc::push_key(keyboard, pc_key); });
+            break;
+        default: break;
+    }
+}
+
+void WindowHost::handle_events(pc::Keyboard& keyboard) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handle(event, keyboard);
+}
+
+void WindowHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) {
+    const std::int64_t deadline = monotonic_ms() + (why == pc::Wait::pause && timeout_ms > 0 ? timeout_ms : 0);
+    for (;;) {
+        handle_events(keyboard);
+        if (quit_) throw pc::GameInterrupted{0};
+        const std::int64_t now = monotonic_ms();
+        if (cursor_shown()) draw(now);  // the blink
+        show_if_due(now);
+
+        std::int64_t wake = NEVER;
+        switch (why) {
+            case pc::Wait::key_read:
+                if (pc::has_key(keyboard)) return;
+                break;
+            case pc::Wait::pause:
+                if (now >= deadline) return;
+                wake = deadline;
+                break;
+            case pc::Wait::key_test:
+            case pc::Wait::collect: return;
+        }
+        if (repaint_ || !unshown_.empty()) wake = std::min(wake, next_frame_ms_);
+        if (cursor_shown()) wake = std::min(wake, vga::next_cursor_blink_ms(now));
+        if (wake == NEVER) {
+            SDL_WaitEvent(nullptr);
+        } else if (wake > now) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(wake - now, 1 << 30)));
+        }
+    }
+}
+
+bool WindowHost::run_shell() {
+    if (isatty(STDIN_FILENO) == 0) return false;
+    SDL_HideWindow(window_);
+    SDL_PumpEvents();
+    const bool started = shell::run_and_wait(shell::choose_shell(std::getenv("SHELL")));
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    // Nothing typed into the hidden window counts; the game waits for keys anew.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+    repaint_ = true;
+    return started;
+}
+
+}  // namespace window
