@@ -1,0 +1,146 @@
+// kronobal-script --picture: the final screen as the VGA shows it, read back from the PNG
+// file and checked cell by cell against the fonts' own bits.
+#include "hosts/script/picture.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hosts/vga/rasteriser.h"
+#include "pc/builtin_font.h"
+#include "pc/kamenicky.h"
+#include "tests/support/game_harness.h"
+
+namespace {
+
+struct Png {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xRRGGBB
+};
+
+Png read_png(const std::string& path) {
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    Png png;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return png;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) return png;
+    png.width = static_cast<int>(image.width);
+    png.height = static_cast<int>(image.height);
+    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+        png.pixels.push_back(std::uint32_t{rgb[i]} << 16 | std::uint32_t{rgb[i + 1]} << 8 | rgb[i + 2]);
+    return png;
+}
+
+struct Scratch {
+    std::string dir;
+    Scratch() {
+        char name[] = "/tmp/kronobal-picture-XXXXXX";
+        dir = mkdtemp(name);
+    }
+    ~Scratch() { std::system(("rm -rf '" + dir + "'").c_str()); }
+};
+
+// Plays `keys` with kronobal-script in `directory` and returns its picture.
+Png script_picture(const std::string& keys, const std::string& directory) {
+    const std::string path = directory + "/final.png";
+    const std::string command = "cd '" + directory + "' && '" KRONOBAL_SCRIPT_BINARY "' --time " +
+                                std::to_string(harness::FIXED_TIME) + " --picture final.png '" + keys + "' >/dev/null";
+    std::system(command.c_str());
+    return read_png(path);
+}
+
+// The 9x16 pixels of cell (column, row) of an 80-column picture.
+std::vector<std::uint32_t> cell_of(const Png& png, int column, int row) {
+    std::vector<std::uint32_t> cell;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 9; ++x) cell.push_back(png.pixels[((row - 1) * 16 + y) * 720 + (column - 1) * 9 + x]);
+    return cell;
+}
+
+// What a glyph's rows make of a cell in two colours, the ninth column blank.
+std::vector<std::uint32_t> glyph_cell(const std::uint8_t* rows, std::uint32_t fg, std::uint32_t bg) {
+    std::vector<std::uint32_t> cell;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 9; ++x) cell.push_back(x < 8 && (rows[y] >> (7 - x)) & 1 ? fg : bg);
+    return cell;
+}
+
+std::array<std::uint8_t, 256 * 32> zodid_glyphs() {
+    std::ifstream file(KRONOBAL_SOURCE_DIR "/zodid.fnt", std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::array<std::uint8_t, 256 * 32> glyphs{};
+    for (std::size_t i = 0; i < glyphs.size() && 7 + i < bytes.size(); ++i)
+        glyphs[i] = static_cast<std::uint8_t>(bytes[7 + i]);
+    return glyphs;
+}
+
+constexpr std::uint32_t GREEN = 0x00AA00;
+constexpr std::uint32_t BLACK = 0x000000;
+const std::uint8_t E_CARON = "ě"_k[0];
+
+// The first cell holding `character` on a screen, as (column, row).
+std::pair<int, int> find_cell(const pc::TextScreen& screen, std::uint8_t character) {
+    for (int row = 1; row <= pc::SCREEN_ROWS; ++row)
+        for (int column = 1; column <= screen.columns; ++column)
+            if (screen.at(column, row).character == character) return {column, row};
+    return {0, 0};
+}
+
+TEST(Picture, WithoutTheFontFileACzechLetterOfATurnScreenIsTheBuiltInGlyphInItsColour) {
+    Scratch scratch;  // no zodid.fnt in it
+    const harness::Played played = harness::play_game("<Enter>");
+    const pc::TextScreen& screen = played.final_screen.screen;
+    const auto [column, row] = find_cell(screen, E_CARON);  // the ě of "Věci, které vidíš:"
+    ASSERT_GT(column, 0);
+    ASSERT_EQ(screen.at(column, row).text_color, 2) << "narrative text is green";
+
+    const Png png = script_picture("<Enter>", scratch.dir);
+    ASSERT_EQ(png.width, 720);
+    ASSERT_EQ(png.height, 400);
+    EXPECT_EQ(cell_of(png, column, row), glyph_cell(&pc::builtin_font_8x16[E_CARON * 16], GREEN, BLACK));
+    // And the rest of the screen is the rasteriser's picture of the same screen.
+    const auto raster = std::make_unique<vga::Raster>();
+    vga::draw(*raster, screen, true);
+    EXPECT_TRUE(std::equal(png.pixels.begin(), png.pixels.end(), raster->pixels.begin()));
+}
+
+TEST(Picture, WithTheGameFontLoadedTheLetterIsItsGlyphFromTheFontFile) {
+    const auto glyphs = zodid_glyphs();
+    pc::TextScreen screen;
+    pc::load_font(screen, glyphs.data());
+    screen.at(12, 7) = {.character = E_CARON, .text_color = 2, .background = 0};
+    pc::move_cursor(screen, 13, 7);  // the cursor is drawn lit, in the colour of its cell
+    screen.at(13, 7) = {.character = ' ', .text_color = 14, .background = 0};
+    Scratch scratch;
+    ASSERT_EQ(script::write_picture(scratch.dir + "/font.png", screen), "");
+    const Png png = read_png(scratch.dir + "/font.png");
+    ASSERT_EQ(png.pixels.size(), 720u * 400u);
+    EXPECT_EQ(cell_of(png, 12, 7), glyph_cell(&glyphs[E_CARON * 32], GREEN, BLACK));
+    EXPECT_NE(cell_of(png, 12, 7), glyph_cell(&pc::builtin_font_8x16[E_CARON * 16], GREEN, BLACK));
+    std::uint8_t underline[16] = {};
+    underline[13] = underline[14] = 0xFF;
+    std::vector<std::uint32_t> cursor = glyph_cell(underline, 0xFFFF55, BLACK);
+    for (int y = 13; y <= 14; ++y) cursor[y * 9 + 8] = 0xFFFF55;  // the cursor spans all nine columns
+    EXPECT_EQ(cell_of(png, 13, 7), cursor);
+
+    screen.cursor_type = pc::CURSOR_HIDDEN;
+    ASSERT_EQ(script::write_picture(scratch.dir + "/hidden.png", screen), "");
+    const std::uint8_t blank[16] = {};
+    EXPECT_EQ(cell_of(read_png(scratch.dir + "/hidden.png"), 13, 7), glyph_cell(blank, 0xFFFF55, BLACK));
+}
+
+TEST(Picture, AFileThatCannotBeWrittenIsReported) {
+    EXPECT_NE(script::write_picture("/nonexistent-folder/x.png", pc::TextScreen{}), "");
+}
+
+}  // namespace
