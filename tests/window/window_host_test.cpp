@@ -130,7 +130,9 @@ TEST(WindowHost, TheWindowShowsTheRasterisersPictureAtFourToThreeWithSharpPixels
     // take one for where a renderer rounds: 400 rows drawn on 540.
     for (int y = 0; y < place.height; ++y) {
         const vga::Pixel* row = &window_pixels[(place.y + y) * width + place.x];
-        const auto same = [&](int r) { return r >= 0 && r < 400 && std::equal(row, row + 720, &raster->pixels[r * 720]); };
+        const auto same = [&](int r) {
+            return r >= 0 && r < 400 && std::equal(row, row + 720, &raster->pixels[r * 720]);
+        };
         const int centre = (2 * y + 1) * 400 / (2 * place.height);
         ASSERT_TRUE(same(centre) || same(centre - 1) || same(centre + 1)) << "window row " << y;
     }
