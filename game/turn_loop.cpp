@@ -7,7 +7,10 @@
 #include "pc/kamenicky.h"
 #include "pc/key_codes.h"
 #include "pc/machine.h"
+#include "screen/boss_key.h"
 #include "screen/marked_text.h"
+#include "screen/screen_font.h"
+#include "screen/title.h"
 #include "world/objects.h"
 #include "world/rooms.h"
 
@@ -73,6 +76,7 @@ void dispatch(pc::KeyCode key) {
         default: break;
     }
     switch (key_letter(key)) {
+        case 'A': return shell_escape();
         case 'C': return show_inventory();
         case 'D': return walk(DIR_DOWN, false);
         case 'E': return take_item(current_room);
@@ -111,13 +115,17 @@ bool play_turn() {
 int run_game() {
     pc::seed_random(static_cast<unsigned>(pc::calendar_seconds() & 0xFFFF));
     pc::set_cursor_type(pc::CURSOR_HIDDEN);
+    show_title();
     read_key();  // the intro stays until the player is ready
+    load_screen_font();
 
     current_room = ARRIVAL;
     while (play_turn()) {
     }
 
     clear_screen(pc::LIGHT_GREY, pc::BLACK);
+    if (game_won == 1) show_ending();
+    restore_screen_font();
     pc::set_cursor_type(pc::CURSOR_NORMAL);
     return 0;
 }

@@ -209,9 +209,12 @@ TEST(QuitQuestion, LooksLikeThisAndNoMeansTheSameTurnScreenAgain) {
 }
 
 TEST(Winning, TheAlphaKeyEndsTheGameAtOnceWithoutTheQuestion) {
-    const harness::Played played = harness::play_game("<Enter> s α");
+    // Then one key for the winning text and one, waiting at once, that skips the credits.
+    const harness::Played played = harness::play_game("<Enter> s α <Enter> <Space>");
     EXPECT_EQ(played.status, 0);
-    EXPECT_EQ(played.keys_pressed, 3);
+    EXPECT_EQ(played.keys_pressed, 6);
+    EXPECT_NE(harness::text(played.waits.back().screen).find("Kronobal II"), std::string::npos)
+        << "the winning text waits for its key";
     EXPECT_EQ(game_won, 1);
     EXPECT_EQ(harness::text(played.final_screen.screen), std::string(25, '\n'));
     EXPECT_NE(played.final_screen.screen.cursor_type, pc::CURSOR_HIDDEN);

@@ -58,7 +58,7 @@ class Walking(unittest.TestCase):
         turns = shots[1:-1]
         self.assertEqual([room_number(s) for s in turns], rooms)
         for i, shot in enumerate(shots):
-            self.assertEqual(shot["keys"], min(i, len(shots) - 2))
+            self.assertEqual(shot["keys"], 1 + min(i, len(shots) - 2))  # the title's key first
             self.assertEqual((shot["mode"], shot["cols"], shot["font"]), (3, 80, "builtin"))
             self.assertFalse(shot["cursor_visible"])
             for name in ("text", "fg", "bg"):
@@ -67,20 +67,20 @@ class Walking(unittest.TestCase):
         return shots
 
     def test_every_room_this_side_of_the_river_with_letters_and_arrows(self):
-        self.walk("<Enter> z v s <Right> s z <Left> z z v <Down>",
+        self.walk("<Space> <Enter> z v s <Right> s z <Left> z z v <Down>",
                   ["0", "3", "0", "4", "5/1", "6", "7", "8", "9", "10", "9", "11"])
 
     def test_the_dead_ends_and_the_ford_trap_have_no_way_out(self):
-        for keys, rooms in [("<Enter> v s j v z n d", ["0", "2"] + ["2"] * 6),
-                            ("<Enter> j n s j v z n d", ["0", "1", "22"] + ["22"] * 6),
-                            ("<Enter> s <Up> <Left> <Up> s j v z", ["0", "4", "7", "8"] + [None] * 5)]:
+        for keys, rooms in [("<Space> <Enter> v s j v z n d", ["0", "2"] + ["2"] * 6),
+                            ("<Space> <Enter> j n s j v z n d", ["0", "1", "22"] + ["22"] * 6),
+                            ("<Space> <Enter> s <Up> <Left> <Up> s j v z", ["0", "4", "7", "8"] + [None] * 5)]:
             shots = self.walk(keys, rooms)
             last = [row.rstrip() for row in shots[-1]["text"]]
             exits = last.index(as_builtin("Můžeš jít na:"))
             self.assertEqual(last[exits + 1:exits + 3], ["", ""], keys)
 
     def test_colours_of_the_first_turn(self):
-        _, shots = snapshots("<Enter>")
+        _, shots = snapshots("<Space> <Enter>")
         first = shots[1]
         menu = first["text"][24]
         self.assertTrue(menu.startswith("VEzmi   Prozkoumej"))
@@ -90,44 +90,46 @@ class Walking(unittest.TestCase):
 
 class Output(unittest.TestCase):
     def test_text_snapshots_have_a_header_and_25_trimmed_rows(self):
-        result = play(*FIXED, "--every-key", "<Enter> K")
+        result = play(*FIXED, "--every-key", "<Space> <Enter> K")
         self.assertEqual(result.returncode, 2)
         lines = result.stdout.split("\n")
         self.assertEqual(lines[-1], "")
         lines = lines[:-1]
         self.assertEqual(len(lines), 4 * 26)
         headers = lines[::26]
-        self.assertEqual(headers[0], "@ keys=0 ms=0 mode=3 cursor=1,1 cursor_visible=0")
-        self.assertRegex(headers[1], r"^@ keys=1 ms=\d+ mode=3 cursor=67,25 cursor_visible=0$")
+        # The title's key is pressed at once; the intro waits for the next.
+        self.assertRegex(headers[0], r"^@ keys=1 ms=\d+ mode=3 cursor=1,25 cursor_visible=0$")
+        self.assertRegex(headers[1], r"^@ keys=2 ms=\d+ mode=3 cursor=67,25 cursor_visible=0$")
         self.assertTrue(all(line == line.rstrip() for line in lines))
         self.assertEqual(lines[26 * 2 + 24], as_builtin("Opravdu chceš zkončit tuto nádhernou hru? [A/N]"))
 
     def test_quitting_ends_with_status_zero_on_a_cleared_screen(self):
-        result = play(*FIXED, "<Enter> k a")
+        result = play(*FIXED, "<Space> <Enter> k a")
         self.assertEqual(result.returncode, 0, result.stderr)
         lines = result.stdout.split("\n")
-        self.assertRegex(lines[0], r"^@ keys=3 ms=\d+ mode=3 cursor=1,25 cursor_visible=\d$")
+        self.assertRegex(lines[0], r"^@ keys=4 ms=\d+ mode=3 cursor=1,25 cursor_visible=\d$")
         self.assertEqual(lines[1:26], [""] * 25)
 
     def test_alpha_wins_at_once(self):
-        result = play(*FIXED, "<Enter> α")
+        # A key for the winning text, and one waiting at once that skips the credits.
+        result = play(*FIXED, "<Space> <Enter> α <Enter> <Space>")
         self.assertEqual(result.returncode, 0)
 
     def test_the_same_keys_and_clock_give_the_same_screens(self):
-        a = play(*FIXED, "--json", "--every-key", "<Enter> s s z")
-        b = play(*FIXED, "--json", "--every-key", "<Enter> s s z")
+        a = play(*FIXED, "--json", "--every-key", "<Space> <Enter> s s z")
+        b = play(*FIXED, "--json", "--every-key", "<Space> <Enter> s s z")
         self.assertEqual(a.stdout, b.stdout)
 
 
 class KeysFromFiles(unittest.TestCase):
     def test_a_file_with_comments_and_standard_input_play_alike(self):
-        script = "# to the fork\n<Enter>  s   # north\n\tj # and back\n"
+        script = "# past the title, to the fork\n<Space> <Enter>  s   # north\n\tj # and back\n"
         with tempfile.NamedTemporaryFile("w", suffix=".keys", delete=False) as f:
             f.write(script)
         try:
             from_file = play(*FIXED, "-f", f.name)
             from_stdin = play(*FIXED, "-f", "-", stdin=script)
-            from_argument = play(*FIXED, "<Enter> s j")
+            from_argument = play(*FIXED, "<Space> <Enter> s j")
         finally:
             os.unlink(f.name)
         self.assertEqual(from_file.returncode, 2)
@@ -137,7 +139,7 @@ class KeysFromFiles(unittest.TestCase):
 
 class BadCommandLines(unittest.TestCase):
     def test_are_refused_with_status_64_before_the_game_starts(self):
-        for args, message in [(["<Enter> <Bogus>"], "unknown key name <Bogus>"),
+        for args, message in [(["<Space> <Enter> <Bogus>"], "unknown key name <Bogus>"),
                               (["--frobnicate"], "unknown option --frobnicate"),
                               (["--time"], "--time takes"),
                               (["--time", "soon", "s"], "--time takes"),

@@ -12,11 +12,15 @@
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
 #include "pc/codepage.h"
+#include "screen/screen_font.h"
 #include "world/rooms.h"
 
 namespace harness {
 
-void new_game() { kronobal::reset_world(); }
+void new_game() {
+    kronobal::reset_world();
+    kronobal::forget_screen_font();
+}
 
 Played run(const std::string& keys, const std::function<void()>& body, Options options) {
     script::KeyScript parsed = script::parse_key_script(keys);
@@ -40,7 +44,7 @@ Played run(const std::string& keys, const std::function<void()>& body, Options o
 
 Played play_game(const std::string& keys, Options options) {
     return run(
-        keys, [] { kronobal::run_game(); }, options);
+        TITLE_KEY + keys, [] { kronobal::run_game(); }, options);
 }
 
 Played play_turns(const std::string& keys, Options options) {

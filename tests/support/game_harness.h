@@ -37,7 +37,10 @@ void new_game();
 // Runs `body` on a freshly powered PC fed with `keys` (key script syntax).
 Played run(const std::string& keys, const std::function<void()>& body, Options options = {});
 
-// The whole game from its first key wait.
+// The whole game, with a key waiting when the title starts (so it skips the animation and
+// goes straight to the intro): `keys` begin with the key that ends the intro. Key counts
+// and the keys_pressed of the screens include that first key.
+inline constexpr const char* TITLE_KEY = "<Space> ";
 Played play_game(const std::string& keys, Options options = {});
 
 // Turns of the turn loop from wherever the world stands now, until the game is over or

@@ -33,7 +33,7 @@ class Keys(unittest.TestCase):
             (["F1"], "<F1>"),       # no command: the question goes, the turn is redrawn
         ]
         with Pane(WITH_STATUS) as pane:
-            pane.wait_for_game()
+            pane.start_game()
             script_keys = ""
             for tmux_keys, keys in steps:
                 script_keys += " " + keys
@@ -47,10 +47,13 @@ class Keys(unittest.TestCase):
 
     def test_alpha_typed_as_a_character_wins_at_once(self):
         with Pane(WITH_STATUS) as pane:
-            pane.wait_for_game()
+            pane.start_game()
             pane.send("Enter")
             pane.wait_for_text("Konec!")
             pane.send_text("α")
+            pane.wait_for_text("Kronobal II")  # the winning text, waiting for a key
+            pane.send("Enter")
+            pane.send("Space")  # waiting as the credits start: they are skipped
             self.assertEqual(pane.wait_for_file("status").strip(), "0")
 
 

@@ -12,7 +12,7 @@ TERMINAL_OF_PC = [0, 4, 2, 6, 1, 5, 3, 7]
 
 
 def first_turn(pane):
-    pane.wait_for_game()
+    pane.start_game()
     pane.send("Enter")
     pane.wait_for_text("Konec!")
     return pane.cells()
@@ -57,7 +57,7 @@ class Rendering(unittest.TestCase):
         expected = "\n".join("".join(map(unaccented, line)).rstrip() for line in self.shot["text"])
         self.assertTrue(expected.isascii())
         with Pane(KRONOBAL, env={"LANG": "C", "LC_ALL": "C"}) as pane:
-            pane.wait_for_game()
+            pane.start_game()
             pane.send("Enter")
             pane.wait_for(lambda t: t == expected, what="the turn screen in ASCII")
 

@@ -15,7 +15,7 @@ class Resizing(unittest.TestCase):
     def test_a_larger_window_recentres_the_screen_at_once(self):
         shot = script_screen(SCRIPT, "<Enter>")
         with Pane(KRONOBAL, 80, 25) as pane:
-            pane.wait_for_game()
+            pane.start_game()
             pane.send("Enter")
             pane.wait_for_text("Konec!")
             pane.resize(120, 40)
@@ -27,7 +27,7 @@ class Resizing(unittest.TestCase):
 
     def test_too_small_a_window_holds_the_keys_until_the_game_can_be_seen(self):
         with Pane(KRONOBAL, 80, 25) as pane:
-            pane.wait_for_game()
+            pane.start_game()
             pane.send("Enter")
             pane.wait_for_text("Konec!")
             for width, height in [(79, 25), (80, 23), (30, 10)]:

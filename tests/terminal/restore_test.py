@@ -16,7 +16,7 @@ WRAPPED = ("ulimit -c 0; trap '' HUP INT QUIT; stty -a > before; "
 
 
 def start(pane):
-    pane.wait_for_game()
+    pane.start_game()
     pane.send("Enter")
     pane.wait_for_text("Konec!")
     return int(pane.wait_for_file("pid"))
@@ -68,7 +68,7 @@ class GivingTheTerminalBack(unittest.TestCase):
         with Pane("PS1='$ ' exec bash --norc --noprofile -i") as pane:
             pane.wait_for_text("$")
             pane.send_text("stty -a > before; %s\n" % KRONOBAL)
-            pane.wait_for_game()
+            pane.start_game()
             pane.send("Enter")
             pane.wait_for_text("Konec!")
             pane.send("C-z")

@@ -77,9 +77,14 @@ def parse_styled(text):
     return rows
 
 
+# The intro's last words, alike in the game's font and in the built-in one.
+INTRO_LAST_WORDS = "jen ticho."
+
+
 def script_screen(script_binary, keys):
-    """The screen kronobal-script shows after `keys`, as its JSON snapshot."""
-    result = subprocess.run([script_binary, "--time", "1000000000", "--json", keys],
+    """The screen kronobal-script shows after a key that skips the title and then `keys`
+    (which begin with the key that ends the intro), as its JSON snapshot."""
+    result = subprocess.run([script_binary, "--time", "1000000000", "--json", "<Space> " + keys],
                             capture_output=True, text=True, timeout=60)
     return json.loads(result.stdout.splitlines()[-1])
 
@@ -144,6 +149,16 @@ class Pane:
             if time.monotonic() > end:
                 raise AssertionError("the game did not start; the pane shows:\n" + self.text())
             time.sleep(0.05)
+
+    def start_game(self, timeout=20):
+        """Waits for the game, ends its title with a key and waits for the intro. A key
+        pressed during the title lets its round of three lines finish first."""
+        self.send("Space")  # typed ahead, the key skips the whole title
+        self.wait_for_game()
+        self.wait_for_text(INTRO_LAST_WORDS, timeout)
+        # Keys typed while the intro still rolls (its last line break and pause) are
+        # thrown away, as they should be: give it that moment.
+        time.sleep(0.3)
 
     def wait_for_text(self, needle, timeout=10):
         return self.wait_for(lambda t: needle in t, timeout, repr(needle))

@@ -20,7 +20,7 @@ class FirstTurnScreen(unittest.TestCase):
             (80, 24, 0, 0, 2),     # the top row is the one given up
         ]:
             with self.subTest(size="%dx%d" % (width, height)), Pane(KRONOBAL, width, height) as pane:
-                pane.wait_for_game()
+                pane.start_game()
                 pane.send("Enter")
                 pane.wait_for_text("Konec!")
                 self.assertEqual(differences(pane.cells(), shot, top, left, first_row), [])

@@ -78,17 +78,20 @@ struct ObjectHistory {
     std::array<Seen, OBJECT_COUNT> seen_{};
 };
 
-Playthrough play(const std::string& script_name) {
+// `patience_ms`: how long the title and the credits fly before a waiting key is pressed.
+Playthrough play(const std::string& script_name, int patience_ms = 0) {
     harness::new_game();
     Playthrough out;
     ObjectHistory history;
     std::vector<pc::KeyCode> keys = script_keys(script_name);
-    script::ScriptHost host({std::move(keys), harness::FIXED_TIME, 0, true}, [&](const script::Snapshot& shot) {
-        const std::string faults = harness::world_faults() + history.check();
-        if (!faults.empty()) out.faults += "after key " + std::to_string(shot.keys_pressed) + ":\n" + faults;
-        out.moments.push_back({shot.keys_pressed, current_room, room_table[FORD].state, game_won, carried(THE_END),
-                               harness::text(shot.screen)});
-    });
+    script::ScriptHost host({std::move(keys), harness::FIXED_TIME, patience_ms, true},
+                            [&](const script::Snapshot& shot) {
+                                const std::string faults = harness::world_faults() + history.check();
+                                if (!faults.empty())
+                                    out.faults += "after key " + std::to_string(shot.keys_pressed) + ":\n" + faults;
+                                out.moments.push_back({shot.keys_pressed, current_room, room_table[FORD].state,
+                                                       game_won, carried(THE_END), harness::text(shot.screen)});
+                            });
     out.status = script::run_scripted(host, [] { return run_game(); });
     out.keys_pressed = host.keys_pressed();
     return out;
@@ -96,7 +99,8 @@ Playthrough play(const std::string& script_name) {
 
 TEST(Walkthrough, PlaysFromTheFirstTurnToTheWinWithTheWorldWholeAfterEveryKey) {
     const std::vector<pc::KeyCode> keys = script_keys("walkthrough.keys");
-    const Playthrough game = play("walkthrough.keys");
+    // Through a few rounds of the title, and a whole round of the credits after the win.
+    const Playthrough game = play("walkthrough.keys", 120000);
     EXPECT_EQ(game.faults, "");
     EXPECT_EQ(game.status, 0);
     EXPECT_EQ(game.keys_pressed, static_cast<int>(keys.size())) << "the game ended before the script did";
