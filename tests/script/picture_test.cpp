@@ -104,7 +104,7 @@ TEST(Picture, WithoutTheFontFileACzechLetterOfATurnScreenIsTheBuiltInGlyphInItsC
     ASSERT_GT(column, 0);
     ASSERT_EQ(screen.at(column, row).text_color, 2) << "narrative text is green";
 
-    const Png png = script_picture("<Enter>", scratch.dir);
+    const Png png = script_picture(std::string(harness::TITLE_KEY) + "<Enter>", scratch.dir);
     ASSERT_EQ(png.width, 720);
     ASSERT_EQ(png.height, 400);
     EXPECT_EQ(cell_of(png, column, row), glyph_cell(&pc::builtin_font_8x16[E_CARON * 16], GREEN, BLACK));
