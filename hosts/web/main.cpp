@@ -10,5 +10,7 @@
 int main(int argc, char** argv) {
     const std::int64_t start = argc > 1 ? std::strtoll(argv[1], nullptr, 10) : std::time(nullptr);
     web::WebHost host(start);
-    return pc::run_machine(host, kronobal::run_game);
+    const int status = pc::run_machine(host, kronobal::run_game);
+    host.show();
+    return status;
 }

@@ -32,9 +32,12 @@ class WebHost final : public pc::Host {
     // A browser has no command interpreter to run: false, and the game says so.
     bool run_shell() override;
 
+    // Puts what was drawn and not yet shown on the canvas: the page shows it at its next
+    // frame. For the screen the game ends on, after which nothing waits any more.
+    void show();
+
    private:
     void draw(std::int64_t now);
-    void show();
     void sleep_ms(int milliseconds);
     bool cursor_shown() const;
 

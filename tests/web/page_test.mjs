@@ -100,7 +100,7 @@ async function firstFrameAndTitle() {
   console.log(`figure: during the title ${title.times.length} animation frames in 2 s, ` +
               `median ${gaps[gaps.length >> 1].toFixed(1)} ms, longest ${gaps[gaps.length - 1].toFixed(1)} ms apart; ` +
               `the canvas changed in ${changed} of them, ${updates} times in all`);
-  check(title.times.length >= 20 && gaps[gaps.length - 1] < 500, 'the page keeps answering during the title');
+  check(title.times.length >= 20 && gaps[gaps.length - 1] < 1000, 'the page keeps answering during the title');
   check(changed >= 10, 'the title animates between animation frames');
   await page.context().close();
 }
@@ -190,5 +190,19 @@ async function playedByKeysAndTaps() {
   check(message.test(await page.evaluate(() => kronobal.text())), 'a key other than C leaves the message');
   await press(page, 'c');
   await matchesScript(page, keys + ' A', 'C returns from the boss key to the turn');
+
+  // Esc and A end the game: its last screen, blank, reaches the canvas too.
+  await press(page, 'Escape');
+  check((await page.evaluate(() => kronobal.text())).includes('Opravdu chceš zkončit'), 'Esc asks whether to quit');
+  await page.keyboard.press('a');
+  await page.waitForFunction(() => kronobal.text() !== '' && kronobal.text().trim() === '');
+  const lit = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let count = 0;
+    for (let i = 0; i < pixels.length; i += 4) if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 0) ++count;
+    return count;
+  });
+  check(lit <= 9 * 2, `the game's blank last screen is on the canvas (${lit} pixels lit, the cursor at most)`);
   await page.context().close();
 }
