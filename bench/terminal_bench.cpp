@@ -11,9 +11,9 @@
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
-#include "bench/flying_letters_model.h"
 #include "game/turn_loop.h"
 #include "game/world_model.h"
 #include "hosts/terminal/curses_setup.h"
@@ -22,6 +22,7 @@
 #include "hosts/terminal/terminal_host.h"
 #include "pc/kamenicky.h"
 #include "pc/machine.h"
+#include "screen/flying_letters.h"
 #include "screen/marked_text.h"
 
 namespace {
@@ -78,16 +79,21 @@ long bytes_for(Listener& listener, void (*draw)()) {
     return listener.settled() - before;
 }
 
+// One whole line of the game's own animation: its bytes, and its real time beside the sum
+// of its pauses.
 void report_flying_letters(Listener& listener, const char* what, const char* text, int step_delay_ms) {
-    const int steps_per_second = 1000 / step_delay_ms;
     const long before = listener.settled();
     restart_pause_clock();
     const Clock::time_point start = Clock::now();
-    const int steps = bench::fly_letters(text, step_delay_ms, steps_per_second);
+    kronobal::fly_text(step_delay_ms, text);
     const double real = milliseconds_since(start);
     const long bytes = listener.settled() - before;
-    std::printf("flying letters, %s (%d ms a step): %ld bytes for %d steps, one second nominal, %.0f ms real\n", what,
-                step_delay_ms, bytes, steps, real);
+    const int length = static_cast<int>(std::strlen(text));
+    const int width = length >= kronobal::WIDE_LINE_LENGTH ? 80 : 40;
+    const int pause = width == 40 ? step_delay_ms : step_delay_ms / 2;
+    const double nominal = width * length * pause + kronobal::ARRIVED_PAUSE_MS + 25 * kronobal::SCROLL_OUT_PAUSE_MS;
+    std::printf("flying letters, %s (%d ms a step): %ld bytes, %.0f bytes a second; %.0f ms real for %.0f nominal\n",
+                what, step_delay_ms, bytes, bytes * 1000.0 / real, real, nominal);
 }
 
 void report_pauses(int count, int milliseconds) {

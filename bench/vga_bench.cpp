@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "bench/flying_letters_model.h"
 #include "game/turn_loop.h"
 #include "game/world_model.h"
 #include "hosts/vga/rasteriser.h"
@@ -16,6 +15,7 @@
 #include "hosts/window/window_host.h"
 #include "pc/kamenicky.h"
 #include "pc/machine.h"
+#include "screen/flying_letters.h"
 #include "screen/title_texts.h"
 
 namespace {
@@ -62,12 +62,12 @@ void report_rasteriser() {
     std::printf("draw a screen with nothing changed: %.2f us\n", nothing);
 }
 
-// One cycle of the title as the game paces it: the title line in 40 columns with 4 ms a
-// step, the subtitle in 80 columns with none, the maker's notice in 40 with 1 ms.
+// One cycle of the title, as show_title runs it: the title line with 4 ms a step, the
+// subtitle and the maker's notice with 1 (halved to none in 80 columns).
 void title_cycle() {
-    bench::fly_letters(kronobal::title_text, 4, 1 << 30);
-    bench::fly_letters(kronobal::subtitle_text, 1, 1 << 30);
-    bench::fly_letters(kronobal::maker_notice, 1, 1 << 30);
+    kronobal::fly_text(4, kronobal::title_text);
+    kronobal::fly_text(1, kronobal::subtitle_text);
+    kronobal::fly_text(1, kronobal::maker_notice);
 }
 
 void report_title_cycle(const window::WindowHost& host) {
@@ -77,8 +77,8 @@ void report_title_cycle(const window::WindowHost& host) {
     title_cycle();
     const double real_ms = microseconds_since(start) / 1000;
     const int frames = host.frames_shown() - frames_before;
-    std::printf("one title cycle (flying letters model): %.0f ms, %d frames shown (%.1f a second), %.0f ms CPU\n",
-                real_ms, frames, frames * 1000 / real_ms, cpu_ms() - cpu_before);
+    std::printf("one title cycle: %.0f ms, %d frames shown (%.1f a second), %.0f ms CPU\n", real_ms, frames,
+                frames * 1000 / real_ms, cpu_ms() - cpu_before);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 #include "pc/codepage.h"
 #include "pc/key_codes.h"
@@ -32,13 +33,14 @@ bool is_letter(const std::string& text) {
     return text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]));
 }
 
+// The character itself, or its number when it is a control character (C0, DEL or C1).
 std::string describe(char32_t code) {
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+        static const char digits[] = "0123456789ABCDEF";
+        return std::string("U+00") + digits[code >> 4] + digits[code & 15];
+    }
     std::string out;
     pc::append_utf8(out, code);
-    if (code < 0x20 || code == 0x7F) {
-        static const char digits[] = "0123456789ABCDEF";
-        out = std::string("U+00") + digits[code >> 4] + digits[code & 15];
-    }
     return out;
 }
 
@@ -62,46 +64,94 @@ std::optional<pc::KeyCode> named_key(const std::string& name) {
     return std::nullopt;
 }
 
-KeyScript parse_key_script(const std::string& text) {
-    KeyScript script;
-    int line = 1;
-    std::size_t at = 0;
-    auto fail = [&](const std::string& what) {
-        script.error = "line " + std::to_string(line) + ": " + what;
-        script.keys.clear();
-        return script;
-    };
-    while (at < text.size()) {
-        const char byte = text[at];
-        if (byte == '\n') {
-            ++line;
-            ++at;
-        } else if (byte == ' ' || byte == '\t' || byte == '\r') {
-            ++at;
-        } else if (byte == '#') {
-            while (at < text.size() && text[at] != '\n') ++at;
-        } else if (byte == '<') {
-            const std::size_t close = text.find('>', at + 1);
-            const std::size_t end_of_line = text.find('\n', at + 1);
-            if (close == std::string::npos || close > end_of_line)
-                return fail("a '<' without its '>' (write <lt> for the key '<')");
-            const std::string name = text.substr(at + 1, close - at - 1);
-            const auto key = named_key(name);
-            if (!key) return fail("unknown key name <" + name + ">");
-            script.keys.push_back(*key);
-            at = close + 1;
-        } else {
-            const char32_t code = pc::next_utf8(text, at);
-            if (code < 0x80 && code >= 0x20 && code != 0x7F) {
-                script.keys.push_back(pc::ascii_key(static_cast<char>(code)));
-                continue;
-            }
-            const int kamenicky = code >= 0x80 ? pc::kamenicky_from_unicode(code) : -1;
-            if (kamenicky < 0) return fail("no key types the character " + describe(code));
-            script.keys.push_back(pc::character_key(static_cast<std::uint8_t>(kamenicky)));
+namespace {
+
+// No key's name is longer; a longer one is only kept for its message.
+constexpr std::size_t NAME_KEPT_CHARACTERS = MESSAGE_QUOTE_CHARACTERS + 1;
+
+}  // namespace
+
+bool KeyScriptParser::feed(std::string_view bytes) {
+    for (const char byte : bytes) {
+        if (failed()) return false;
+        ++byte_in_line_;
+        if (!pc::utf8_pending(decoder_)) character_start_ = byte_in_line_;
+        char32_t code = 0;
+        switch (pc::decode_utf8_byte(decoder_, static_cast<std::uint8_t>(byte), code)) {
+            case pc::Utf8Step::more: break;
+            case pc::Utf8Step::invalid:
+                script_.error =
+                    "invalid UTF-8 at line " + std::to_string(line_) + ", byte " + std::to_string(character_start_);
+                script_.keys.clear();
+                break;
+            case pc::Utf8Step::character: take_character(code); break;
         }
     }
-    return script;
+    return !failed();
+}
+
+bool KeyScriptParser::finish() {
+    if (failed()) return false;
+    if (pc::utf8_pending(decoder_)) {
+        script_.error = "invalid UTF-8 at line " + std::to_string(line_) + ", byte " + std::to_string(character_start_);
+        script_.keys.clear();
+    } else if (state_ == State::name) {
+        fail("a '<' without its '>' (write <lt> for the key '<')");
+    }
+    return !failed();
+}
+
+KeyScript KeyScriptParser::take_result() { return std::move(script_); }
+
+void KeyScriptParser::fail(const std::string& what) {
+    script_.error = "line " + std::to_string(line_) + ": " + what;
+    script_.keys.clear();
+}
+
+void KeyScriptParser::end_name() {
+    const auto key = name_characters_ < NAME_KEPT_CHARACTERS ? named_key(name_) : std::nullopt;
+    if (!key) return fail("unknown key name <" + quote_for_message(name_) + ">");
+    script_.keys.push_back(*key);
+    name_.clear();
+    name_characters_ = 0;
+    state_ = State::keys;
+}
+
+void KeyScriptParser::take_character(char32_t code) {
+    if (code == '\n') {
+        if (state_ == State::name) return fail("a '<' without its '>' (write <lt> for the key '<')");
+        state_ = State::keys;
+        ++line_;
+        byte_in_line_ = 0;
+        return;
+    }
+    switch (state_) {
+        case State::comment: return;
+        case State::name:
+            if (code == '>') return end_name();
+            if (name_characters_ < NAME_KEPT_CHARACTERS) pc::append_utf8(name_, code);
+            ++name_characters_;
+            return;
+        case State::keys: break;
+    }
+    if (code == ' ' || code == '\t' || code == '\r') return;
+    if (code == '#') {
+        state_ = State::comment;
+    } else if (code == '<') {
+        state_ = State::name;
+    } else if (code < 0x80 && code >= 0x20 && code != 0x7F) {
+        script_.keys.push_back(pc::ascii_key(static_cast<char>(code)));
+    } else {
+        const int kamenicky = code >= 0x80 ? pc::kamenicky_from_unicode(code) : -1;
+        if (kamenicky < 0) return fail("no key types the character " + describe(code));
+        script_.keys.push_back(pc::character_key(static_cast<std::uint8_t>(kamenicky)));
+    }
+}
+
+KeyScript parse_key_script(std::string_view text) {
+    KeyScriptParser parser;
+    if (parser.feed(text)) parser.finish();
+    return parser.take_result();
 }
 
 }  // namespace script

@@ -1,16 +1,20 @@
 // Key scripts: the keys a scripted game is played with, written as text.
 //
-// Every character is the key that types it (Czech letters as their Kamenicky codes, alpha
-// as 224); spaces, tabs and line breaks between keys are ignored; '#' starts a comment to
-// the end of the line; named keys stand in angle brackets: <Space>, <Enter>, <Esc>, <Tab>,
-// <Backspace>, <Up>, <Down>, <Left>, <Right>, <F1>-<F10>, <Alt-X>, <Ctrl-X>, <lt>, <#>,
-// and <0xHHHH> for any whole key code.
+// A script is UTF-8, strictly. Every character is the key that types it (Czech letters as
+// their Kamenicky codes, alpha as 224); spaces, tabs and line breaks between keys are
+// ignored; '#' starts a comment to the end of the line; named keys stand in angle
+// brackets: <Space>, <Enter>, <Esc>, <Tab>, <Backspace>, <Up>, <Down>, <Left>, <Right>,
+// <F1>-<F10>, <Alt-X>, <Ctrl-X>, <lt>, <#>, and <0xHHHH> for any whole key code.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "hosts/script/strict_utf8.h"
+#include "pc/codepage.h"
 #include "pc/keyboard.h"
 
 namespace script {
@@ -20,7 +24,35 @@ struct KeyScript {
     std::string error;  // empty when the whole text was understood
 };
 
-KeyScript parse_key_script(const std::string& text);
+KeyScript parse_key_script(std::string_view text);
+
+// The same parse for a script that arrives in pieces: feed() each piece as it is read,
+// then finish(). Parsing stops at the first fault, so a reader can stop reading there.
+class KeyScriptParser {
+   public:
+    // False once the script is known to be bad; the error is then in take_result().
+    bool feed(std::string_view bytes);
+    // The end of the text: a character or a '<' left open is a fault.
+    bool finish();
+    bool failed() const { return !script_.error.empty(); }
+    // The keys, or the error with no keys.
+    KeyScript take_result();
+
+   private:
+    enum class State { keys, comment, name };
+    void take_character(char32_t code);
+    void end_name();
+    void fail(const std::string& what);
+
+    KeyScript script_;
+    State state_ = State::keys;
+    pc::Utf8Decoder decoder_;
+    int line_ = 1;
+    std::size_t byte_in_line_ = 0;     // bytes of this line taken so far
+    std::size_t character_start_ = 0;  // where the character being decoded began, from 1
+    std::string name_;                 // between '<' and '>', cut short after a few characters
+    std::size_t name_characters_ = 0;
+};
 
 // The key code of one name as it stands between the brackets, if it is one.
 std::optional<pc::KeyCode> named_key(const std::string& name);

@@ -36,6 +36,7 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
         signals::uninstall();
+        if (const int signal = signals::ending_signal()) signals::end_by(signal);
         return cannot_drive();
     }
     auto give_back = [&] {
@@ -59,6 +60,8 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
         throw;
     }
     give_back();
+    // Ended by a signal: the parent (a shell, a service manager) learns which one.
+    if (const int signal = signals::ending_signal()) signals::end_by(signal);
     return status;
 }
 

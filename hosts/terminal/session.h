@@ -1,6 +1,7 @@
 // Plays a game in the terminal the program was started from, and gives the terminal back
-// exactly as it was: at the end, on SIGINT, SIGTERM and SIGHUP, when the terminal goes
-// away, and (as far as a dying process can) on a crash.
+// exactly as it was: at the end, on SIGINT, SIGTERM, SIGHUP and every other signal whose
+// default action ends the process, when the terminal goes away, and (as far as a dying
+// process can) on a crash.
 #pragma once
 
 #include <functional>
@@ -10,8 +11,9 @@
 namespace terminal {
 
 // Runs `game` on a freshly powered PC shown in this terminal. Returns the game's exit
-// status; 0 when a signal or the end of the terminal's input stopped it; 1, after one
-// line on standard error, when standard input or output is not a terminal.
+// status; 0 when the end of the terminal's input stopped it; 1, after one line on
+// standard error, when standard input or output is not a terminal. When a signal stopped
+// it, does not return: once the terminal is back, the process ends by that signal.
 // `highlights` are the colours that a terminal without colour shows in bold.
 int play_in_terminal(const std::function<int()>& game, HighlightColors highlights = 0);
 

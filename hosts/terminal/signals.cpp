@@ -18,18 +18,35 @@ struct Watched {
     int signal;
     Event event;
 };
-constexpr std::array<Watched, 6> watched = {{
+// Every signal whose default action ends the process, and that the game can let its main
+// loop answer: the terminal is given back before the process ends by it. The real-time
+// signals (SIGRTMIN to SIGRTMAX) end it too; they are added at install.
+constexpr std::array<Watched, 17> watched = {{
     {SIGINT, END},
     {SIGTERM, END},
     {SIGHUP, END},
+    {SIGUSR1, END},
+    {SIGUSR2, END},
+    {SIGALRM, END},
+    {SIGPIPE, END},
+    {SIGXCPU, END},
+    {SIGXFSZ, END},
+    {SIGVTALRM, END},
+    {SIGPROF, END},
+    {SIGIO, END},
+    {SIGPWR, END},
+    {SIGSTKFLT, END},
     {SIGWINCH, RESIZE},
     {SIGTSTP, SUSPEND},
     {SIGCONT, CONTINUED},
 }};
-// Ctrl-\ (SIGQUIT) dumps core like a crash, so it gets the terminal back like one.
-constexpr std::array<int, 6> crash_signals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
+// Faults cannot be returned to, and the rest dump core: the handler gives the terminal
+// back itself and lets the signal strike. Ctrl-\ (SIGQUIT) is one of them.
+constexpr std::array<int, 8> crash_signals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT, SIGSYS, SIGTRAP};
+constexpr int MAX_REAL_TIME_SIGNALS = 32;
 
 volatile sig_atomic_t pending = 0;
+volatile sig_atomic_t ending = 0;  // the first signal that asked the game to end
 int wake_pipe[2] = {-1, -1};
 int crash_input_fd = -1;
 int crash_output_fd = -1;
@@ -39,11 +56,21 @@ std::size_t crash_reset_length = 0;
 
 std::array<struct sigaction, watched.size()> previous_watched{};
 std::array<struct sigaction, crash_signals.size()> previous_crash{};
+std::array<struct sigaction, MAX_REAL_TIME_SIGNALS> previous_real_time{};
+
+int real_time_count() { return std::min(SIGRTMAX - SIGRTMIN + 1, MAX_REAL_TIME_SIGNALS); }
+
+Event event_of(int signal) {
+    for (const Watched& w : watched)
+        if (w.signal == signal) return w.event;
+    return END;  // a real-time signal
+}
 
 void note(int signal) {
     const int saved_errno = errno;
-    for (const Watched& w : watched)
-        if (w.signal == signal) pending = pending | w.event;
+    const Event event = event_of(signal);
+    pending = pending | event;
+    if (event == END && ending == 0) ending = signal;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = write(wake_pipe[1], &byte, 1);
     errno = saved_errno;
@@ -75,13 +102,31 @@ void install(int input_fd, int output_fd, const termios& original) {
     crash_mode = original;
     if (wake_pipe[0] < 0 && pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe[0] = wake_pipe[1] = -1;
     for (std::size_t i = 0; i < watched.size(); ++i) set_handler(watched[i].signal, note, 0, previous_watched[i]);
+    for (int i = 0; i < real_time_count(); ++i) set_handler(SIGRTMIN + i, note, 0, previous_real_time[i]);
     for (std::size_t i = 0; i < crash_signals.size(); ++i)
         set_handler(crash_signals[i], crash, SA_RESETHAND, previous_crash[i]);
 }
 
 void uninstall() {
     for (std::size_t i = 0; i < watched.size(); ++i) sigaction(watched[i].signal, &previous_watched[i], nullptr);
+    for (int i = 0; i < real_time_count(); ++i) sigaction(SIGRTMIN + i, &previous_real_time[i], nullptr);
     for (std::size_t i = 0; i < crash_signals.size(); ++i) sigaction(crash_signals[i], &previous_crash[i], nullptr);
+}
+
+int ending_signal() { return ending; }
+
+void end_by(int signal) {
+    struct sigaction default_action = {};
+    default_action.sa_handler = SIG_DFL;
+    sigemptyset(&default_action.sa_mask);
+    sigaction(signal, &default_action, nullptr);
+    sigset_t just_this;
+    sigemptyset(&just_this);
+    sigaddset(&just_this, signal);
+    sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+    raise(signal);
+    // Only reached if the signal could not end the process.
+    _exit(128 + signal);
 }
 
 void set_crash_reset(const std::string& sequence) {
@@ -99,6 +144,7 @@ unsigned take_events() {
     sigset_t block, before;
     sigemptyset(&block);
     for (const Watched& w : watched) sigaddset(&block, w.signal);
+    for (int i = 0; i < real_time_count(); ++i) sigaddset(&block, SIGRTMIN + i);
     sigprocmask(SIG_BLOCK, &block, &before);
     const unsigned events = static_cast<unsigned>(pending);
     pending = 0;

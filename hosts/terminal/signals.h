@@ -11,7 +11,8 @@
 namespace terminal::signals {
 
 enum Event : unsigned {
-    END = 1,        // SIGINT, SIGTERM, SIGHUP: end the game cleanly
+    END = 1,        // SIGINT, SIGTERM, SIGHUP and every other signal whose default ends the
+                    // process (SIGUSR1, SIGALRM, SIGPIPE, SIGXCPU, real-time...): end the game cleanly
     RESIZE = 2,     // SIGWINCH
     SUSPEND = 4,    // SIGTSTP (Ctrl-Z): stop once the terminal is given back
     CONTINUED = 8,  // SIGCONT: stopped from outside and continued, redraw
@@ -24,6 +25,13 @@ void install(int input_fd, int output_fd, const termios& original);
 
 // Restores the dispositions found at install.
 void uninstall();
+
+// The first signal that asked the game to end (an END event), 0 while none has.
+int ending_signal();
+
+// Ends the process by `signal` with its default action, as if no handler had been there,
+// so that the parent learns what ended it. Call once the terminal has been given back.
+[[noreturn]] void end_by(int signal);
 
 // What a crash writes to the terminal after restoring its mode: leave the alternate
 // screen, show the cursor, reset the attributes.

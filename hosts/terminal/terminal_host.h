@@ -15,8 +15,8 @@ class TerminalHost final : public pc::Host {
 
     void present(const pc::TextScreen& screen) override;
     // Blocks in poll() on the terminal and the signals' pipe, never spinning. Ends the
-    // game (GameInterrupted with status 0) on SIGINT, SIGTERM or SIGHUP and when the
-    // terminal's input has ended. While the window is too small for the game, keys are
+    // game (GameInterrupted with status 0) on a signal that asks it to end (see
+    // signals::END) and when the terminal's input has ended. While the window is too small for the game, keys are
     // held back, so that a blocking read waits until the game can be seen again.
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
     std::int64_t monotonic_ms() override;

@@ -152,5 +152,101 @@ class BadCommandLines(unittest.TestCase):
             self.assertEqual(result.stdout, "", args)
 
 
+def play_raw(args, stdin=None, shell_redirect=""):
+    """Runs the binary with bytes in and out; `shell_redirect` is appended to a shell
+    command line, for what subprocess cannot do (a closed descriptor)."""
+    command = [BINARY, *args]
+    if shell_redirect:
+        command = ["sh", "-c", 'exec "$0" "$@" ' + shell_redirect, *command]
+    return subprocess.run(command, input=stdin, capture_output=True, timeout=60)
+
+
+class HostileInput(unittest.TestCase):
+    def refused(self, result, message, what):
+        self.assertEqual(result.returncode, 64, what)
+        self.assertIn(message.encode(), result.stderr, what)
+        self.assertEqual(result.stdout, b"", what)
+
+    def test_a_script_that_cannot_be_read_is_refused_with_the_reason(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for args, stdin_redirect, message in [
+                    (["-f", folder], "", "cannot read %s: Is a directory" % folder),
+                    (["-f", "/proc/self/mem"], "", "cannot read /proc/self/mem: Input/output error"),
+                    (["-f", "-"], "< '%s'" % folder, "cannot read standard input: Is a directory"),
+                    (["-f", "-"], "<&-", "cannot read standard input: Bad file descriptor")]:
+                self.refused(play_raw(FIXED + args, shell_redirect=stdin_redirect), message, (args, stdin_redirect))
+
+    def test_endless_input_stops_at_the_first_bad_byte_or_at_the_size_limit(self):
+        for args, redirect, message in [
+                (["-f", "/dev/zero"], "", "no key types the character U+0000"),
+                (["-f", "-"], "< /dev/zero", "no key types the character U+0000"),
+                (["-f", "/dev/urandom"], "", "bad key script, ")]:
+            self.refused(play_raw(FIXED + args, shell_redirect=redirect), message, args)
+        # Valid keys without end: refused once past 64 MB, before a single turn is played.
+        process = subprocess.Popen([BINARY, *FIXED, "-f", "-"], stdin=subprocess.PIPE,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        line = b"s j # there and back\n" * 4096
+        written = 0
+        try:
+            while written <= 80 << 20:
+                process.stdin.write(line)
+                written += len(line)
+        except BrokenPipeError:
+            pass
+        out, err = process.communicate(timeout=60)
+        self.assertGreater(written, 64 << 20)
+        self.assertEqual((process.returncode, out), (64, b""))
+        self.assertIn(b"cannot read standard input: a key script is at most 64 MB", err)
+
+    def test_invalid_utf8_is_refused_where_it_starts(self):
+        for script, where in [
+                (b"E\xc1\x8b", "line 1, byte 2"),           # an overlong K
+                (b"s\n\xe0\x80\xab", "line 2, byte 1"),    # an overlong +
+                (b"s\n j \xc3", "line 2, byte 4"),           # cut short by the end
+                (b"\xe2\x82s", "line 1, byte 1"),            # cut short by a key
+                (b"a\xed\xa0\x80", "line 1, byte 2"),       # a surrogate
+                (b"\xf4\x90\x80\x80", "line 1, byte 1"),   # past U+10FFFF
+                (b"s\x80", "line 1, byte 2"),                # a lone continuation byte
+                (b"# \xff in a comment", "line 1, byte 3"),
+                (b"<En\xfeter>", "line 1, byte 4")]:
+            result = play_raw(FIXED + ["-f", "-"], stdin=script)
+            self.refused(result, "bad key script, invalid UTF-8 at " + where, script)
+            self.assertNotIn(b"\xef\xbf\xbd", result.stderr, "no replacement character")
+
+    def test_messages_quote_at_most_40_characters_and_no_control_bytes(self):
+        long_name = b"<" + b"a" * (50 << 20) + b">"
+        result = play_raw(FIXED + ["-f", "-"], stdin=long_name)
+        self.refused(result, "unknown key name <" + "a" * 40 + "...>", "a 50 MB key name")
+        self.assertLess(len(result.stderr), 200)
+        for args, stdin, message in [
+                (["-f", "-"], b"<a\x00b\x1b[2J>", "unknown key name <a\\x00b\\x1B[2J>"),
+                (["-f", "-"], b"s\x7f", "no key types the character U+007F"),
+                (["-f", "-"], "s\u0085".encode(), "no key types the character U+0085"),
+                (["--\x1b]0;title\x07"], None, "unknown option --\\x1B]0;title\\x07"),
+                (["-f", "/nonexistent/\x1b[31m" + "x" * 100], None,
+                 "cannot read /nonexistent/\\x1B[31m" + "x" * 22 + "...: No such file or directory")]:
+            result = play_raw(args, stdin=stdin)
+            self.refused(result, message, args)
+            self.assertFalse(any(b < 0x20 and b != 0x0A for b in result.stderr), result.stderr)
+
+    def test_an_output_that_cannot_be_written_is_reported_with_status_74(self):
+        for args, redirect, reason in [(FIXED + ["<Enter>"], "> /dev/full", "No space left on device"),
+                                       (FIXED + ["--every-key", "<Enter> s j"], ">&-", "Bad file descriptor"),
+                                       (["--help"], "> /dev/full", "No space left on device")]:
+            result = play_raw(args, shell_redirect=redirect)
+            self.assertEqual(result.returncode, 74, (args, redirect))
+            self.assertIn(b"kronobal-script: cannot write to standard output: " + reason.encode(), result.stderr)
+
+    def test_numbers_are_decimal_digits_only(self):
+        for option, value in [("--time", " 5"), ("--time", "+5"), ("--time", "5 "), ("--time", "-0"),
+                              ("--time", "0x10"), ("--time", ""), ("--time", "99999999999999999999"),
+                              ("--patience", "+5"), ("--patience", " 5"), ("--patience", "86400001")]:
+            result = play(option, value, "s")
+            self.assertEqual(result.returncode, 64, (option, value))
+            self.assertIn(option + " takes", result.stderr)
+        for option, value in [("--time", "0"), ("--time", "0005"), ("--patience", "86400000")]:
+            self.assertEqual(play(option, value, "<Enter>").returncode, 2, (option, value))
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)

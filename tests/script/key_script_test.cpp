@@ -59,4 +59,29 @@ TEST(KeyScript, AnythingItCannotTypeIsAnErrorThatNamesItAndItsLine) {
     }
 }
 
+TEST(KeyScriptParser, AScriptCutAnywhereParsesAsTheWhole) {
+    const std::string text = "<Enter> s # sever → <Nonsense>\nčŘů <Alt-X>α\t<0x1234>\r\nE";
+    const script::KeyScript whole = script::parse_key_script(text);
+    ASSERT_EQ(whole.error, "");
+    ASSERT_EQ(whole.keys.size(), 9u);
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        script::KeyScriptParser parser;
+        EXPECT_TRUE(parser.feed(std::string_view(text).substr(0, cut)));
+        EXPECT_TRUE(parser.feed(std::string_view(text).substr(cut)));
+        EXPECT_TRUE(parser.finish());
+        EXPECT_EQ(parser.take_result().keys, whole.keys) << "cut at byte " << cut;
+    }
+}
+
+TEST(KeyScriptParser, StopsTakingBytesAtTheFirstFault) {
+    script::KeyScriptParser parser;
+    EXPECT_TRUE(parser.feed("s j\n"));
+    EXPECT_FALSE(parser.feed(std::string("v\0z", 3)));
+    EXPECT_FALSE(parser.feed("s"));
+    EXPECT_FALSE(parser.finish());
+    const script::KeyScript result = parser.take_result();
+    EXPECT_EQ(result.error, "line 2: no key types the character U+0000");
+    EXPECT_TRUE(result.keys.empty());
+}
+
 }  // namespace

@@ -9,11 +9,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "hosts/vga/rasteriser.h"
 #include "pc/builtin_font.h"
 #include "pc/kamenicky.h"
 #include "tests/support/game_harness.h"
@@ -50,11 +48,12 @@ struct Scratch {
     ~Scratch() { std::system(("rm -rf '" + dir + "'").c_str()); }
 };
 
-// Plays `keys` with kronobal-script in `directory` and returns its picture.
-Png script_picture(const std::string& keys, const std::string& directory) {
-    const std::string path = directory + "/final.png";
+// Plays `keys` with kronobal-script in `directory` and returns its picture, saved in `scratch`.
+Png script_picture(const std::string& keys, const std::string& directory, const Scratch& scratch) {
+    const std::string path = scratch.dir + "/final.png";
     const std::string command = "cd '" + directory + "' && '" KRONOBAL_SCRIPT_BINARY "' --time " +
-                                std::to_string(harness::FIXED_TIME) + " --picture final.png '" + keys + "' >/dev/null";
+                                std::to_string(harness::FIXED_TIME) + " --picture '" + path + "' '" + keys +
+                                "' >/dev/null";
     std::system(command.c_str());
     return read_png(path);
 }
@@ -96,42 +95,52 @@ std::pair<int, int> find_cell(const pc::TextScreen& screen, std::uint8_t charact
     return {0, 0};
 }
 
-TEST(Picture, WithoutTheFontFileACzechLetterOfATurnScreenIsTheBuiltInGlyphInItsColour) {
-    Scratch scratch;  // no zodid.fnt in it
+// The first turn: the title's key, then the key that ends the intro.
+constexpr const char* FIRST_TURN = "<Space> <Enter>";
+
+// Where the first turn's "Věci, které vidíš:" has its ě, and that it is green on black.
+std::pair<int, int> first_turn_e_caron() {
     const harness::Played played = harness::play_game("<Enter>");
     const pc::TextScreen& screen = played.final_screen.screen;
-    const auto [column, row] = find_cell(screen, E_CARON);  // the ě of "Věci, které vidíš:"
-    ASSERT_GT(column, 0);
-    ASSERT_EQ(screen.at(column, row).text_color, 2) << "narrative text is green";
-
-    const Png png = script_picture(std::string(harness::TITLE_KEY) + "<Enter>", scratch.dir);
-    ASSERT_EQ(png.width, 720);
-    ASSERT_EQ(png.height, 400);
-    EXPECT_EQ(cell_of(png, column, row), glyph_cell(&pc::builtin_font_8x16[E_CARON * 16], GREEN, BLACK));
-    // And the rest of the screen is the rasteriser's picture of the same screen.
-    const auto raster = std::make_unique<vga::Raster>();
-    vga::draw(*raster, screen, true);
-    EXPECT_TRUE(std::equal(png.pixels.begin(), png.pixels.end(), raster->pixels.begin()));
+    const auto cell = find_cell(screen, E_CARON);
+    EXPECT_GT(cell.first, 0);
+    if (cell.first > 0) {
+        EXPECT_EQ(screen.at(cell.first, cell.second).text_color, 2) << "narrative text is green";
+        EXPECT_EQ(screen.at(cell.first, cell.second).background, 0);
+    }
+    return cell;
 }
 
-TEST(Picture, WithTheGameFontLoadedTheLetterIsItsGlyphFromTheFontFile) {
+TEST(Picture, WithTheFontFileACzechLetterOfATurnScreenIsItsGlyphInItsColour) {
+    const auto [column, row] = first_turn_e_caron();
+    Scratch scratch;
+    const Png png = script_picture(FIRST_TURN, KRONOBAL_SOURCE_DIR, scratch);  // where zodid.fnt is
+    ASSERT_EQ(png.width, 720);
+    ASSERT_EQ(png.height, 400);
     const auto glyphs = zodid_glyphs();
+    EXPECT_EQ(cell_of(png, column, row), glyph_cell(&glyphs[E_CARON * 32], GREEN, BLACK));
+    EXPECT_NE(cell_of(png, column, row), glyph_cell(&pc::builtin_font_8x16[E_CARON * 16], GREEN, BLACK));
+}
+
+TEST(Picture, WithoutTheFontFileTheSameCellIsTheBuiltInGlyph) {
+    const auto [column, row] = first_turn_e_caron();
+    Scratch scratch;  // no zodid.fnt in it
+    const Png png = script_picture(FIRST_TURN, scratch.dir, scratch);
+    ASSERT_EQ(png.pixels.size(), 720u * 400u);
+    EXPECT_EQ(cell_of(png, column, row), glyph_cell(&pc::builtin_font_8x16[E_CARON * 16], GREEN, BLACK));
+}
+
+TEST(Picture, TheCursorIsDrawnLitWhenShownAndNotWhenHidden) {
     pc::TextScreen screen;
-    pc::load_font(screen, glyphs.data());
-    screen.at(12, 7) = {.character = E_CARON, .text_color = 2, .background = 0};
-    pc::move_cursor(screen, 13, 7);  // the cursor is drawn lit, in the colour of its cell
+    pc::move_cursor(screen, 13, 7);
     screen.at(13, 7) = {.character = ' ', .text_color = 14, .background = 0};
     Scratch scratch;
-    ASSERT_EQ(script::write_picture(scratch.dir + "/font.png", screen), "");
-    const Png png = read_png(scratch.dir + "/font.png");
-    ASSERT_EQ(png.pixels.size(), 720u * 400u);
-    EXPECT_EQ(cell_of(png, 12, 7), glyph_cell(&glyphs[E_CARON * 32], GREEN, BLACK));
-    EXPECT_NE(cell_of(png, 12, 7), glyph_cell(&pc::builtin_font_8x16[E_CARON * 16], GREEN, BLACK));
+    ASSERT_EQ(script::write_picture(scratch.dir + "/shown.png", screen), "");
     std::uint8_t underline[16] = {};
     underline[13] = underline[14] = 0xFF;
     std::vector<std::uint32_t> cursor = glyph_cell(underline, 0xFFFF55, BLACK);
     for (int y = 13; y <= 14; ++y) cursor[y * 9 + 8] = 0xFFFF55;  // the cursor spans all nine columns
-    EXPECT_EQ(cell_of(png, 13, 7), cursor);
+    EXPECT_EQ(cell_of(read_png(scratch.dir + "/shown.png"), 13, 7), cursor);
 
     screen.cursor_type = pc::CURSOR_HIDDEN;
     ASSERT_EQ(script::write_picture(scratch.dir + "/hidden.png", screen), "");

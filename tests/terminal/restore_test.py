@@ -23,16 +23,31 @@ def start(pane):
 
 
 class GivingTheTerminalBack(unittest.TestCase):
-    def test_a_signal_ends_the_game_cleanly_and_restores_the_terminal(self):
-        for name, stop in [
-            ("SIGTERM", lambda pane, pid: os.kill(pid, signal.SIGTERM)),
-            ("SIGHUP", lambda pane, pid: os.kill(pid, signal.SIGHUP)),
-            ("Ctrl-C", lambda pane, pid: pane.send("C-c")),
+    def test_a_signal_ends_the_game_cleanly_restores_the_terminal_and_ends_the_process_by_it(self):
+        # The shell sees 128 + the signal's number, so a script running the game stops on Ctrl-C.
+        for name, number, stop in [
+            ("SIGTERM", signal.SIGTERM, lambda pane, pid: os.kill(pid, signal.SIGTERM)),
+            ("SIGHUP", signal.SIGHUP, lambda pane, pid: os.kill(pid, signal.SIGHUP)),
+            ("Ctrl-C", signal.SIGINT, lambda pane, pid: pane.send("C-c")),
         ]:
             with self.subTest(name), Pane(WRAPPED) as pane:
                 pid = start(pane)
                 stop(pane, pid)
-                self.assertEqual(pane.wait_for_file("status").strip(), "0")
+                self.assertEqual(pane.wait_for_file("status").strip(), str(128 + number))
+                self.assertEqual(pane.wait_for_file("after"), pane.wait_for_file("before"))
+                self.assertEqual(pane.tmux("display-message", "-p", "#{alternate_on} #{cursor_flag}").split(),
+                                 ["0", "1"], "out of the alternate screen, the cursor shown")
+
+    def test_every_other_signal_that_ends_the_process_restores_the_terminal_first(self):
+        # Every signal at its default action, as a service manager would start the game.
+        command = WRAPPED.replace("--default-signal=HUP,INT,QUIT", "--default-signal")
+        for number in [signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGPIPE, signal.SIGXCPU,
+                       signal.SIGXFSZ, signal.SIGVTALRM, signal.SIGPROF, signal.SIGIO, signal.SIGPWR,
+                       signal.SIGRTMIN, signal.SIGRTMAX]:
+            with self.subTest(signal.Signals(number).name if number < signal.SIGRTMIN else int(number)), \
+                    Pane(command) as pane:
+                os.kill(start(pane), number)
+                self.assertEqual(pane.wait_for_file("status").strip(), str(128 + number))
                 self.assertEqual(pane.wait_for_file("after"), pane.wait_for_file("before"))
                 self.assertEqual(pane.tmux("display-message", "-p", "#{alternate_on} #{cursor_flag}").split(),
                                  ["0", "1"], "out of the alternate screen, the cursor shown")
@@ -42,6 +57,8 @@ class GivingTheTerminalBack(unittest.TestCase):
             ("SIGSEGV", signal.SIGSEGV, lambda pane, pid: os.kill(pid, signal.SIGSEGV)),
             ("SIGABRT", signal.SIGABRT, lambda pane, pid: os.kill(pid, signal.SIGABRT)),
             ("Ctrl-\\", signal.SIGQUIT, lambda pane, pid: pane.send("C-\\")),
+            ("SIGSYS", signal.SIGSYS, lambda pane, pid: os.kill(pid, signal.SIGSYS)),
+            ("SIGTRAP", signal.SIGTRAP, lambda pane, pid: os.kill(pid, signal.SIGTRAP)),
         ]:
             with self.subTest(name), Pane(WRAPPED) as pane:
                 pid = start(pane)

@@ -1,6 +1,6 @@
-// A stand-in game for the window's boss key, which the game itself does not offer yet: on a
-// key it runs the command interpreter, then writes to the file named by its argument
-// whether that started (the interpreter has the standard streams), and ends on the next key.
+// A stand-in game for the window's boss key that tells what the game only shows: on a key it
+// runs the command interpreter, then writes to the file named by its argument whether that
+// started (the interpreter has the standard streams), and ends on the next key.
 #include <fstream>
 
 #include "hosts/window/session.h"

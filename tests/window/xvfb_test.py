@@ -2,6 +2,7 @@
 """The real kronobal-vga on a virtual X display, played with keys as a player would: the
 window must show, at its scale, the picture kronobal-script draws for the same keys."""
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -77,10 +78,13 @@ class Window(unittest.TestCase):
         self.display = Display()
         self.addCleanup(self.display.close)
         self.folder = tempfile.mkdtemp(prefix="kronobal-window-")
+        self.addCleanup(lambda: self.failed or shutil.rmtree(self.folder, ignore_errors=True))
+        self.failed = False
 
     def start_game(self):
         game = subprocess.Popen([GAME], cwd=TOP, env=self.display.env, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.addCleanup(game.stderr.close)
         self.addCleanup(lambda: game.poll() is None and game.kill())
         return game, self.display.find_window("Kronobal")
 
@@ -89,7 +93,8 @@ class Window(unittest.TestCase):
         while time.monotonic() < deadline:
             if shown.matches(picture):
                 return
-            time.sleep(0.1)
+            time.sleep(0.2)
+        self.failed = True  # the pictures stay for a look
         saved = os.path.join(self.folder, "window.png")
         shown.save(saved)
         write_png(os.path.join(self.folder, "expected.png"), picture)

@@ -1,0 +1,25 @@
+// Reading a key script from a file or standard input: parsed as it arrives, so that
+// reading stops at the first fault (a stream of zeros is refused after one byte), and
+// bounded, so that an endless input cannot fill the memory.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "hosts/script/key_script.h"
+
+namespace script {
+
+inline constexpr std::size_t MAX_SCRIPT_BYTES = std::size_t{64} << 20;
+
+struct ScriptRead {
+    KeyScript script;
+    // Empty, or why the file could not be read to its end ("cannot read FILE: reason").
+    // A script that was read but is bad has its fault in script.error instead.
+    std::string read_error;
+};
+
+// Reads the script at `path`, "-" meaning standard input.
+ScriptRead read_key_script_file(const std::string& path, std::size_t max_bytes = MAX_SCRIPT_BYTES);
+
+}  // namespace script

@@ -1,0 +1,22 @@
+#include "hosts/script/script_input.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+TEST(ScriptInput, AFileOverTheLimitIsRefusedAndOneAtItIsRead) {
+    const std::string path = ::testing::TempDir() + "limit.keys";
+    std::ofstream(path, std::ios::binary) << std::string(999, 's') << "\n";
+    const script::ScriptRead at_limit = script::read_key_script_file(path, 1000);
+    EXPECT_EQ(at_limit.read_error, "");
+    EXPECT_EQ(at_limit.script.keys.size(), 999u);
+    const script::ScriptRead over = script::read_key_script_file(path, 999);
+    EXPECT_EQ(over.read_error, "cannot read " + path + ": a key script is at most 999 bytes");
+    std::remove(path.c_str());
+}
+
+}  // namespace
