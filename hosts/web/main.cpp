@@ -1,5 +1,6 @@
 // The game in a browser page. The page calls main with the start time, in seconds since
 // 1970, once the game's font is in place beside it.
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 
