@@ -56,6 +56,27 @@ TEST(Teletype, WritingPastTheBottomRightCellScrollsWithTheNewRowInTheCurrentColo
     EXPECT_EQ(screen.cursor_row, 25);
 }
 
+// More scrolls than the screen has rows, in both widths: every row still holds what was
+// written there, counted from the top, and a clear leaves every row blank.
+TEST_P(TeletypeWrap, ScrollingRoundAndRoundKeepsTheRowsInOrder) {
+    pc::TextScreen screen;
+    pc::set_mode(screen, GetParam().mode);
+    pc::move_cursor(screen, 1, 25);
+    for (int line = 1; line <= 60; ++line) {
+        write(screen, "line " + std::to_string(line));
+        pc::console_carriage_return(screen);
+        pc::console_line_feed(screen);
+    }
+    // Line 60 was written on row 25 and scrolled up by the last line feed.
+    for (int row = 1; row <= 24; ++row) EXPECT_EQ(row_of(screen, row), "line " + std::to_string(36 + row)) << row;
+    EXPECT_EQ(row_of(screen, 25), "");
+    screen.at(GetParam().width, 25).character = 'z';
+    EXPECT_EQ(row_of(screen, 25), std::string(GetParam().width - 1, ' ') + "z");
+    EXPECT_EQ(row_of(screen, 24), "line 60") << "the last cell of row 25 is not the first of another";
+    pc::clear(screen);
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(row_of(screen, row), "") << row;
+}
+
 TEST(Teletype, ConsoleLineFeedKeepsTheColumnAndScrollsInTheCurrentColours) {
     pc::TextScreen screen;
     pc::move_cursor(screen, 7, 25);

@@ -159,6 +159,9 @@ TEST(Rasteriser, OnlyWhatChangedIsRedrawnAndTheResultIsTheSameAsDrawingAfresh) {
     pc::scroll_up(f.screen, 7, 0);
     f.put(3, 25, 0xC4, 12, 2);
     f.draw(false);
+    // The A went up a row with the scroll: its new cell and the one it left are redrawn.
+    EXPECT_EQ(drawn_cell(*f.raster, 7, 1), expected_cell(&pc::builtin_font_8x16['A' * 16], 0xFFFFFF, 0xAA0000, false));
+    EXPECT_EQ(drawn_cell(*f.raster, 7, 2), expected_cell(&pc::builtin_font_8x16[' ' * 16], LIGHT_GREY, BLACK, false));
     Fixture fresh;
     fresh.screen = f.screen;
     fresh.draw(false);
