@@ -84,7 +84,7 @@ void report_flood() {
 }
 
 template <typename Snap>
-void report_snapshot(const char* what, Snap take) {
+void report_snapshot(const char* what, Snap take, const char* targets = " (targets < 2 us, 0)") {
     constexpr int RUNS = 20000;
     std::size_t size = take();  // warmed up
     const long allocations_before = bench::allocations();
@@ -92,8 +92,7 @@ void report_snapshot(const char* what, Snap take) {
     for (int i = 0; i < RUNS; ++i) size += take();
     const double us = seconds_since(start) * 1e6 / RUNS;
     const double allocations = static_cast<double>(bench::allocations() - allocations_before) / RUNS;
-    std::printf("%s snapshot of a turn screen: %.2f us, %.1f heap allocations (targets < 2 us, 0); %zu bytes\n", what,
-                us, allocations, size / (RUNS + 1));
+    std::printf("%s: %.2f us, %.1f heap allocations%s; %zu bytes\n", what, us, allocations, targets, size / (RUNS + 1));
 }
 
 void report_snapshots() {
@@ -102,17 +101,29 @@ void report_snapshots() {
     kronobal::current_room = 0;
     kronobal::show_turn_screen(kronobal::current_room);
     const script::Snapshot snapshot{12, 34567, pc::machine().screen};
-    report_snapshot("text (as a string)", [&] { return script::text_snapshot(snapshot).size(); });
-    report_snapshot("JSON (as a string)", [&] { return script::json_snapshot(snapshot).size(); });
+    report_snapshot("text snapshot of a turn screen, as a string",
+                    [&] { return script::text_snapshot(snapshot).size(); });
+    report_snapshot("JSON snapshot of a turn screen, as a string",
+                    [&] { return script::json_snapshot(snapshot).size(); });
     static script::SnapshotText text;
-    report_snapshot("text (into a buffer)", [&] {
+    report_snapshot("text snapshot of a turn screen, into a buffer", [&] {
         script::write_text_snapshot(snapshot, text);
         return text.size;
     });
-    report_snapshot("JSON (into a buffer)", [&] {
+    report_snapshot("JSON snapshot of a turn screen, into a buffer", [&] {
         script::write_json_snapshot(snapshot, text);
         return text.size;
     });
+    // For scale: the plainest loop that writes as many bytes, one table look-up each.
+    report_snapshot(
+        "for scale, the plainest loop writing as many bytes by a table",
+        [&] {
+            static const char hex[] = "0123456789abcdef";
+            const std::size_t size = text.size;
+            for (std::size_t i = 0; i < size; ++i) text.bytes[i] = hex[static_cast<unsigned char>(text.bytes[i]) & 15];
+            return size;
+        },
+        "");
 }
 
 }  // namespace
