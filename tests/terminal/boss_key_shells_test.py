@@ -15,9 +15,10 @@ from tmux_harness import INTRO_LAST_WORDS, Pane, cpu_used_while_waiting
 
 KRONOBAL = os.path.abspath(sys.argv.pop(1))
 # The pane's shell waits until the test has laid out the pane's folder, and notes the
-# terminal's mode before and after the game, the game's pid and its exit status.
+# terminal's mode before and after the game, the game's pid and its exit status, and stays
+# for the test to look at the terminal.
 GATED = ("while [ ! -e ready ]; do sleep 0.02; done; stty -a > before; "
-         "sh -c 'echo $$ > pid; exec %s'; echo $? > status; stty -a > after") % KRONOBAL
+         "sh -c 'echo $$ > pid; exec %s'; echo $? > status; stty -a > after; sleep 60") % KRONOBAL
 PROMPT = "boss$ "
 # Shown in the built-in font, which the game has put back for the shell by then.
 NO_MEMORY = "Není dostatek pam"
@@ -36,7 +37,11 @@ class BossKeyShells(unittest.TestCase):
         self.addCleanup(shutil.rmtree, scratch, True)
         ran = lambda name: "#!/bin/sh\necho ran > %s/%s_ran\n" % (scratch, name)
         notes = script(os.path.join(scratch, "notes"), ran("notes"), 0o644)
-        failing = script(os.path.join(scratch, "failing"), ran("failing") + "exit 3\n", stat.S_IRWXU)
+        # It leaves the terminal in raw mode, its cursor hidden, a scroll region set and the
+        # alternate screen on, as a crashing program might.
+        failing = script(os.path.join(scratch, "failing"),
+                         ran("failing") + "stty raw -echo\nprintf '\\033[?25l\\033[5;10r\\033[?1049h'\nexit 3\n",
+                         stat.S_IRWXU)
         unstartable = script(os.path.join(scratch, "unstartable"), "#!/no/such/interpreter\n", stat.S_IRWXU)
         cases = [
             # name, $SHELL (None: unset), what the boss key leads to
@@ -97,6 +102,10 @@ class BossKeyShells(unittest.TestCase):
                 with self.subTest(name):
                     self.assertEqual(pane.wait_for_file("status").strip(), "0")
                     self.assertEqual(pane.wait_for_file("after"), pane.wait_for_file("before"))
+                    self.assertEqual(
+                        pane.tmux("display-message", "-p",
+                                  "#{alternate_on} #{cursor_flag} #{scroll_region_upper} #{scroll_region_lower}").split(),
+                        ["0", "1", "0", "24"], "out of the alternate screen, the cursor shown, the whole screen scrolling")
             self.assertEqual(sorted(os.listdir(scratch)), ["failing", "failing_ran", "notes", "unstartable"],
                              "only the failing program ran")
         finally:
