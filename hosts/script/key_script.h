@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "hosts/script/strict_utf8.h"
+#include "pc/codepage.h"
 #include "pc/keyboard.h"
 
 namespace script {
@@ -45,7 +46,7 @@ class KeyScriptParser {
 
     KeyScript script_;
     State state_ = State::keys;
-    Utf8Decoder decoder_;
+    pc::Utf8Decoder decoder_;
     int line_ = 1;
     std::size_t byte_in_line_ = 0;     // bytes of this line taken so far
     std::size_t character_start_ = 0;  // where the character being decoded began, from 1
