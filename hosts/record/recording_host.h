@@ -1,0 +1,58 @@
+// Recording a game as it is played: a host in front of the real one (terminal, window)
+// that writes every key the PC's keyboard takes in, as a key script kronobal-script
+// replays to the same screens.
+//
+// A replay is exact because both sides keep the same clock: game time moves on only while
+// the game waits (a pause by exactly its length, a blocking read by the real time it
+// blocked, the boss key's shell by the time it ran), never while it computes or draws. The
+// calendar is the start time plus that clock. The script starts with the start time,
+// <time=S>, and then each key with the game time since the key before, <+Nms> KEY; keys
+// that arrive during a pause are written as arriving at its end, when the game can first
+// see them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "pc/host.h"
+
+namespace record {
+
+inline constexpr int EXIT_CANT_CREATE = 73;  // a host's exit status when the file cannot be created
+
+// Creates the file for a recording: a new file only, never one that exists, never through a
+// symbolic link. Returns its descriptor, or -1 with the reason in `error`.
+int create_record_file(const std::string& path, std::string& error);
+
+class RecordingHost final : public pc::Host {
+   public:
+    // Takes `fd` over and writes the script's first lines to it at once.
+    RecordingHost(pc::Host& inner, int fd);
+    ~RecordingHost() override;
+    RecordingHost(const RecordingHost&) = delete;
+    RecordingHost& operator=(const RecordingHost&) = delete;
+
+    void present(const pc::TextScreen& screen) override { inner_.present(screen); }
+    // The inner host's wait; each key it put into the keyboard is written, one write per
+    // key, so a crash loses at most the key being written.
+    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
+    std::int64_t monotonic_ms() override { return now_ms_; }
+    std::int64_t calendar_seconds() override { return start_seconds_ + now_ms_ / 1000; }
+    pc::TimeOfDay time_of_day() override;
+    bool run_shell() override;
+
+    // Empty, or why writing the recording failed (the game goes on unrecorded then).
+    const std::string& error() const { return error_; }
+
+   private:
+    void write_text(const std::string& text);
+
+    pc::Host& inner_;
+    int fd_;
+    std::int64_t start_seconds_;
+    std::int64_t now_ms_ = 0;
+    std::int64_t last_key_ms_ = 0;
+    std::string error_;
+};
+
+}  // namespace record
