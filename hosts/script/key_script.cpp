@@ -34,16 +34,16 @@ bool KeyScriptParser::feed(std::string_view bytes) {
     for (const char byte : bytes) {
         if (failed()) return false;
         ++byte_in_line_;
-        if (!utf8_pending(decoder_)) character_start_ = byte_in_line_;
+        if (!pc::utf8_pending(decoder_)) character_start_ = byte_in_line_;
         char32_t code = 0;
-        switch (decode_utf8_byte(decoder_, static_cast<std::uint8_t>(byte), code)) {
-            case Utf8Step::more: break;
-            case Utf8Step::invalid:
+        switch (pc::decode_utf8_byte(decoder_, static_cast<std::uint8_t>(byte), code)) {
+            case pc::Utf8Step::more: break;
+            case pc::Utf8Step::invalid:
                 script_.error =
                     "invalid UTF-8 at line " + std::to_string(line_) + ", byte " + std::to_string(character_start_);
                 script_.keys.clear();
                 break;
-            case Utf8Step::character: take_character(code); break;
+            case pc::Utf8Step::character: take_character(code); break;
         }
     }
     return !failed();
@@ -51,7 +51,7 @@ bool KeyScriptParser::feed(std::string_view bytes) {
 
 bool KeyScriptParser::finish() {
     if (failed()) return false;
-    if (utf8_pending(decoder_)) {
+    if (pc::utf8_pending(decoder_)) {
         script_.error = "invalid UTF-8 at line " + std::to_string(line_) + ", byte " + std::to_string(character_start_);
         script_.keys.clear();
     } else if (state_ == State::name) {

@@ -20,6 +20,7 @@
 
 #include "hosts/record/key_names.h"
 #include "hosts/script/strict_utf8.h"
+#include "pc/codepage.h"
 #include "pc/keyboard.h"
 
 namespace script {
@@ -61,7 +62,7 @@ class KeyScriptParser {
 
     KeyScript script_;
     State state_ = State::keys;
-    Utf8Decoder decoder_;
+    pc::Utf8Decoder decoder_;
     int line_ = 1;
     std::size_t byte_in_line_ = 0;     // bytes of this line taken so far
     std::size_t character_start_ = 0;  // where the character being decoded began, from 1

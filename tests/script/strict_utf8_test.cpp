@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "pc/codepage.h"
+
 namespace {
 
 std::string utf8(char32_t code) {
@@ -30,12 +32,12 @@ std::string utf8(char32_t code) {
 // Feeds `bytes` one at a time up to the first invalid one; the steps taken, as one letter
 // each: c, m (more) or i.
 std::string steps(const std::string& bytes, char32_t& last) {
-    script::Utf8Decoder decoder;
+    pc::Utf8Decoder decoder;
     std::string out;
     for (const char byte : bytes) {
-        const script::Utf8Step step = script::decode_utf8_byte(decoder, static_cast<std::uint8_t>(byte), last);
-        out += step == script::Utf8Step::character ? 'c' : step == script::Utf8Step::more ? 'm' : 'i';
-        if (step == script::Utf8Step::invalid) break;
+        const pc::Utf8Step step = pc::decode_utf8_byte(decoder, static_cast<std::uint8_t>(byte), last);
+        out += step == pc::Utf8Step::character ? 'c' : step == pc::Utf8Step::more ? 'm' : 'i';
+        if (step == pc::Utf8Step::invalid) break;
     }
     return out;
 }
