@@ -46,18 +46,24 @@ void RecordingHost::write_text(const std::string& text) {
 }
 
 void RecordingHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) {
-    const int had = keyboard.count;
     const std::int64_t real_start = inner_.monotonic_ms();
-    inner_.wait_for_input(why, timeout_ms, keyboard);
+    inner_.wait_for_input(why, timeout_ms, arrived_);
     switch (why) {
         case pc::Wait::pause: now_ms_ += std::max(timeout_ms, 0); break;
-        case pc::Wait::key_read: now_ms_ += std::max<std::int64_t>(inner_.monotonic_ms() - real_start, 0); break;
+        case pc::Wait::key_read:
+            now_ms_ += std::max<std::int64_t>(inner_.monotonic_ms() - real_start, 0);
+            if (now_ms_ == last_wait_ms_) ++now_ms_;
+            break;
         case pc::Wait::key_test:
         case pc::Wait::collect: break;
     }
-    // Nothing takes keys out while the host waits: the new ones follow the old.
-    for (int i = had; i < keyboard.count; ++i) {
-        const pc::KeyCode key = keyboard.keys[(keyboard.first + i) % pc::Keyboard::CAPACITY];
+    const bool new_moment = now_ms_ != last_wait_ms_;
+    last_wait_ms_ = now_ms_;
+    if (!new_moment) return;
+    while (pc::has_key(arrived_)) {
+        const pc::KeyCode key = pc::pop_key(arrived_);
+        // A key the game's full buffer drops is not written: the replay's buffer drops none.
+        if (!pc::push_key(keyboard, key)) continue;
         write_text("<+" + std::to_string(now_ms_ - last_key_ms_) + "ms> " + key_text(key) + "\n");
         last_key_ms_ = now_ms_;
     }

@@ -6,9 +6,13 @@
 // the game waits (a pause by exactly its length, a blocking read by the real time it
 // blocked, the boss key's shell by the time it ran), never while it computes or draws. The
 // calendar is the start time plus that clock. The script starts with the start time,
-// <time=S>, and then each key with the game time since the key before, <+Nms> KEY; keys
-// that arrive during a pause are written as arriving at its end, when the game can first
-// see them.
+// <time=S>, and then each key with the game time since the key before, <+Nms> KEY.
+//
+// The script host presses a timed key at the first wait that reaches its moment, so the
+// game is given a key only at such a wait here too: keys that arrive during a pause at
+// its end; keys that arrive while the game looks again at a moment it has already looked
+// at are held back until its clock next moves on; a key that a blocking read finds with no
+// time passed since the game last looked comes 1 ms later.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +56,8 @@ class RecordingHost final : public pc::Host {
     std::int64_t start_seconds_;
     std::int64_t now_ms_ = 0;
     std::int64_t last_key_ms_ = 0;
+    std::int64_t last_wait_ms_ = -1;  // the clock when the game last waited; -1 before it has
+    pc::Keyboard arrived_;            // what the inner host delivered, not given to the game yet
     std::string error_;
 };
 

@@ -148,3 +148,87 @@ TEST(Recording, AFileThatExistsOrASymbolicLinkIsRefusedAndLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player whose keys arrive at given wait calls of the game (counted from 0), however
+// little time has passed: the moments between two looks that game time cannot tell apart.
+// A blocking read that nothing is due for gets a z.
+class KeysAtWaitsHost final : public pc::Host {
+   public:
+    explicit KeysAtWaitsHost(std::vector<std::pair<int, pc::KeyCode>> keys) : keys_(std::move(keys)) {}
+    void present(const pc::TextScreen&) override {}
+    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
+        if (why == pc::Wait::pause) now_ms_ += timeout_ms;
+        for (const auto& [at_call, key] : keys_)
+            if (at_call == calls_) pc::push_key(keyboard, key);
+        ++calls_;
+        if (why == pc::Wait::key_read && !pc::has_key(keyboard)) pc::push_key(keyboard, pc::ascii_key('z'));
+    }
+    std::int64_t monotonic_ms() override { return now_ms_; }
+    std::int64_t calendar_seconds() override { return harness::FIXED_TIME; }
+    pc::TimeOfDay time_of_day() override { return {}; }
+    bool run_shell() override { return true; }
+
+   private:
+    std::vector<std::pair<int, pc::KeyCode>> keys_;
+    int calls_ = 0;
+    std::int64_t now_ms_ = 0;
+};
+
+// What a game that looks twice at each moment, then reads, sees: which key it found,
+// when, and at which look.
+std::string looks() {
+    std::string seen;
+    auto note = [&](const std::string& what, int look) {
+        seen += what + "@" + std::to_string(pc::machine().host->monotonic_ms()) + "/" + std::to_string(look) + " ";
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int look = 0; look < 2; ++look)
+            if (pc::key_waiting()) note(record::key_text(pc::read_key_blocking()), look);
+        pc::pause_ms(50);
+    }
+    note(record::key_text(pc::read_key_blocking()), 2);
+    return seen;
+}
+
+TEST(Recording, KeysThatComeBetweenTwoLooksAtOneMomentReplayAsTheyWereSeen) {
+    // Wait calls: 0 and 1 the two looks at 0 ms, 2 the pause, 3 and 4 the looks at 50 ms
+    // (one only when the first finds a key), and so on.
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, pc::KeyCode>> keys;
+    } cases[] = {
+        {"at the second look", {{1, pc::ascii_key('a')}}},
+        {"during a pause", {{2, pc::ascii_key('b')}}},
+        {"at the read, after a look at the same moment", {{7, pc::ascii_key('c')}, {9, pc::ascii_key('d')}}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir.path + "/looks.keys";
+        std::string error;
+        const int fd = record::create_record_file(path, error);
+        ASSERT_GE(fd, 0) << error;
+        KeysAtWaitsHost player(c.keys);
+        std::string played;
+        {
+            record::RecordingHost recording(player, fd);
+            pc::run_machine(recording, [&] {
+                played = looks();
+                return 0;
+            });
+        }
+        const script::KeyScript script = script::parse_key_script(read_file(path));
+        ASSERT_EQ(script.error, "");
+        script::ScriptHost replay({.keys = script.keys, .delays = script.delays}, nullptr);
+        std::string replayed;
+        script::run_scripted(replay, [&] {
+            replayed = looks();
+            return 0;
+        });
+        EXPECT_EQ(replayed, played) << c.what << ", recorded as:\n" << read_file(path);
+        EXPECT_NE(played, "") << c.what;
+    }
+}
+
+}  // namespace
