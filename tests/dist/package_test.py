@@ -85,6 +85,9 @@ class Package(unittest.TestCase):
             words = " ".join(shown.stdout.split())
             self.assertIn("kronobal --record game.keys", words)
             self.assertIn("Kronobal je česká textová hra", words)
+        with open(os.path.join(TOP, "dist", "kronobal.6")) as f:
+            title = f.readline()
+        self.assertIn('"Kronobal %s"' % self.field("Version"), title, "the page names the packaged version")
         # The other two programs' pages are the same page.
         vga = run("man", "--warnings", "-l", os.path.join(unpacked, "usr/share/man/man6/kronobal-vga.6.gz"),
                   cwd=os.path.join(unpacked, "usr/share/man"), env=env)
