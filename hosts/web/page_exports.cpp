@@ -1,0 +1,58 @@
+// What the page's script calls in the game's module: it turns its events into PC keys here,
+// so that one table decides them, and asks which key a tap on the picture stands for.
+#include <emscripten.h>
+
+#include <string>
+
+#include "hosts/web/cell_key.h"
+#include "hosts/web/key_map.h"
+#include "pc/codepage.h"
+#include "pc/machine.h"
+
+namespace {
+
+constexpr int NO_KEY = -1;
+
+// The `modifiers` bits the page sends.
+constexpr int ALT = 1;
+constexpr int CTRL = 2;
+constexpr int ALT_GRAPH = 4;
+
+}  // namespace
+
+extern "C" {
+
+// A keydown's `key` and `code` (UTF-8) and modifier bits: the PC key it makes, or -1 for a
+// key the game has no use for (the page then leaves it to the browser).
+EMSCRIPTEN_KEEPALIVE int kronobal_key_event(const char* key, const char* code, int modifiers) {
+    const auto pc_key = web::browser_key(
+        key, code,
+        {.alt = (modifiers & ALT) != 0, .ctrl = (modifiers & CTRL) != 0, .alt_graph = (modifiers & ALT_GRAPH) != 0});
+    return pc_key ? static_cast<int>(*pc_key) : NO_KEY;
+}
+
+// A tap at (x, y), each from 0 to 1 across the picture: the key of the cell under it on the
+// PC's screen as it is now, or -1.
+EMSCRIPTEN_KEEPALIVE int kronobal_key_at(double x, double y) {
+    if (x < 0 || x >= 1 || y < 0 || y >= 1) return NO_KEY;
+    const pc::TextScreen& screen = pc::machine().screen;
+    const int column = static_cast<int>(x * screen.columns) + 1;
+    const int row = static_cast<int>(y * pc::SCREEN_ROWS) + 1;
+    const auto pc_key = web::key_at_cell(screen, column, row);
+    return pc_key ? static_cast<int>(*pc_key) : NO_KEY;
+}
+
+// The PC's screen as UTF-8 text, its 25 rows each ending in a line break, every cell the
+// character it shows in the font now loaded. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kronobal_screen_text() {
+    static std::string text;
+    const pc::TextScreen& screen = pc::machine().screen;
+    text.clear();
+    for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
+        for (int column = 1; column <= screen.columns; ++column)
+            pc::append_utf8(text, pc::cell_unicode(screen.at(column, row).character, screen.font));
+        text += '\n';
+    }
+    return text.c_str();
+}
+}

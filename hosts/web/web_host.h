@@ -1,0 +1,53 @@
+// The game in a browser page: the PC screen drawn by the VGA rasteriser onto the page's
+// canvas, keys from the page's key events, buttons and taps. The game's blocking waits
+// become yields to the browser (emscripten's Asyncify), so the page keeps answering: a
+// pause sleeps, a key read sleeps until a key comes, and the picture goes to the canvas
+// before every one of them. Built only with emscripten.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "hosts/vga/rasteriser.h"
+#include "pc/host.h"
+
+namespace web {
+
+class WebHost final : public pc::Host {
+   public:
+    // `start_seconds`: the calendar time at the start, in seconds since 1970.
+    explicit WebHost(std::int64_t start_seconds);
+
+    // Brings the raster up to date; the canvas gets it at the next yield.
+    void present(const pc::TextScreen& screen) override;
+    // Takes the keys the page has queued. A pause and a key read first put the picture on
+    // the canvas and then sleep, waking for the cursor's blink; a key test or a collect
+    // returns at once, but after a while without any yield it yields once, so that a game
+    // that only looks for keys cannot freeze the page.
+    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
+    std::int64_t monotonic_ms() override;
+    std::int64_t calendar_seconds() override;
+    pc::TimeOfDay time_of_day() override;
+    // A browser has no command interpreter to run: false, and the game says so.
+    bool run_shell() override;
+
+    // Puts what was drawn and not yet shown on the canvas: the page shows it at its next
+    // frame. For the screen the game ends on, after which nothing waits any more.
+    void show();
+
+   private:
+    void draw(std::int64_t now);
+    void sleep_ms(int milliseconds);
+    bool cursor_shown() const;
+
+    std::unique_ptr<vga::Raster> raster_;
+    std::vector<std::uint32_t> canvas_pixels_;  // the raster as the canvas's RGBA bytes
+    const pc::TextScreen* screen_ = nullptr;    // the PC's screen, for the cursor's blink
+    vga::PixelRect unshown_;                    // drawn into the raster, not yet onto the canvas
+    std::int64_t start_seconds_;
+    std::int64_t start_ms_;
+    std::int64_t last_yield_ms_;
+};
+
+}  // namespace web
