@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <sys/ioctl.h>
 #include <term.h>
+#include <termios.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +57,14 @@ void configure_curses() {
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     idlok(stdscr, TRUE);  // the game scrolls a lot: let the terminal do it
+}
+
+void take_flow_control_keys(int input_fd) {
+    termios modes{};
+    if (tcgetattr(input_fd, &modes) != 0) return;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    tcsetattr(input_fd, TCSADRAIN, &modes);
+    def_prog_mode();
 }
 
 void fit_to_terminal(int output_fd) {

@@ -16,6 +16,11 @@ bool terminal_usable(int output_fd);
 // keys decoded, a short escape delay, reads that never block (the host blocks in poll).
 void configure_curses();
 
+// Ctrl-S and Ctrl-Q reach the game as keys: as the terminal's flow control, a Ctrl-S would
+// stop the game's output, and the game with it, until a Ctrl-Q. Call after
+// configure_curses; curses keeps the mode for whenever it takes the terminal back.
+void take_flow_control_keys(int input_fd);
+
 // Gives curses the terminal's size as the terminal itself reports it (a LINES or COLUMNS
 // left in the environment may be stale).
 void fit_to_terminal(int output_fd);

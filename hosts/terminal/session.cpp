@@ -58,6 +58,7 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
         signals::uninstall();
     };
     configure_curses();
+    take_flow_control_keys(STDIN_FILENO);
     fit_to_terminal(STDOUT_FILENO);
     signals::set_crash_reset(crash_reset_sequence());
 

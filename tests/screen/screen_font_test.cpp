@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,6 +17,9 @@
 namespace {
 
 using namespace kronobal;
+
+// The user and group ids of nobody, who owns no file of the test.
+constexpr uid_t NOBODY = 65534;
 
 // A scratch folder that the test stands in, removed afterwards.
 struct ScratchFolder {
@@ -53,8 +57,9 @@ pc::TextScreen load_in(const ScratchFolder& folder) {
 }
 
 TEST(ScreenFont, AFileOfAnyLengthIsTakenByteForByteAndTheRestStaysBlank) {
-    for (std::size_t size :
-         {std::size_t{0}, std::size_t{7}, std::size_t{100}, std::size_t{8198}, std::size_t{8199}, std::size_t{20000}}) {
+    // 10 MB: only the first 8199 bytes are read, however much follows.
+    for (std::size_t size : {std::size_t{0}, std::size_t{7}, std::size_t{100}, std::size_t{8198}, std::size_t{8199},
+                             std::size_t{8200}, std::size_t{20000}, std::size_t{10} << 20}) {
         forget_screen_font();
         ScratchFolder folder;
         const std::vector<std::uint8_t> bytes = font_bytes(size);
@@ -90,12 +95,27 @@ TEST(ScreenFont, NoFileADirectoryOrAPipeLeaveTheBuiltInFontAndAreTriedAgain) {
 }
 
 TEST(ScreenFont, AnUnreadableFileCountsAsNoFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     ScratchFolder folder;
     folder.write("zodid.fnt", font_bytes(8199));
     chmod((folder.path + "/zodid.fnt").c_str(), 0);
-    EXPECT_EQ(load_in(folder).font, pc::Font::builtin);
-    EXPECT_EQ(font_loaded, 0);
+    chmod(folder.path.c_str(), 0755);
+    // Root reads every file: the load then happens in a child that has become nobody.
+    const bool as_nobody = geteuid() == 0;
+    const pid_t child = as_nobody ? fork() : 0;
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (as_nobody && (setresgid(NOBODY, NOBODY, NOBODY) != 0 || setresuid(NOBODY, NOBODY, NOBODY) != 0)) _exit(2);
+        const bool builtin = load_in(folder).font == pc::Font::builtin;
+        if (as_nobody) _exit(builtin && font_loaded == 0 ? 0 : 1);
+        EXPECT_TRUE(builtin);
+        EXPECT_EQ(font_loaded, 0);
+        return;
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 2) << "could not become nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the unreadable file was taken as a font";
 }
 
 TEST(ScreenFont, IsReadOnceAndComesFromMemoryAfterTheFileIsGone) {

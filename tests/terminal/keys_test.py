@@ -31,6 +31,11 @@ class Keys(unittest.TestCase):
             (["M-a"], "<Alt-A>"),
             (["Escape"], "<Esc>"),
             (["F1"], "<F1>"),       # no command: the question goes, the turn is redrawn
+            # Ctrl-S and Ctrl-Q are keys too, not the terminal's flow control: Ctrl-S
+            # would otherwise freeze the game's output until a Ctrl-Q.
+            (["C-s"], "<Ctrl-S>"),
+            (["c"], "c"),           # the things carried: a screen to draw
+            (["C-q"], "<Ctrl-Q>"),  # the key that the list waits for
         ]
         with Pane(WITH_STATUS) as pane:
             pane.start_game()

@@ -3,9 +3,11 @@
 import os
 import signal
 import sys
+import time
 import unittest
+import uuid
 
-from tmux_harness import Pane, script_screen, wait_until_gone
+from tmux_harness import Pane, processes_marked, script_screen, wait_until_gone
 
 KRONOBAL, SCRIPT = sys.argv.pop(1), sys.argv.pop(1)
 # The pane's shell notes the terminal's mode before and after the game, and the game's
@@ -80,6 +82,31 @@ class GivingTheTerminalBack(unittest.TestCase):
                     self.assertEqual(pane.wait_for_file("status").strip(), "0")
                 finally:
                     pane.close()
+
+    def test_a_terminal_closed_during_the_title_ends_the_game_at_once_and_leaves_nothing_running(self):
+        # The pane's shell outlives the terminal only to note the game's status, then ends.
+        command = ("trap '' HUP; env --default-signal=%s sh -c 'echo $$ > pid; exec %s'; echo $? > status")
+        marker = uuid.uuid4().hex
+        panes = [(name, Pane(command % (signals, KRONOBAL), env={"KRONOBAL_TEST_MARK": marker}))
+                 for name, signals in [("with SIGHUP", "HUP,INT,QUIT"), ("SIGHUP ignored", "INT,QUIT")]]
+        try:
+            for name, pane in panes:
+                pane.wait_for_game()
+                pane.wait_for(lambda t: t.strip() != "", what="the title flying")
+            for name, pane in panes:
+                with self.subTest(name):
+                    pid = int(pane.wait_for_file("pid"))
+                    self.assertIn(pid, processes_marked(marker))
+                    pane.tmux("kill-server")
+                    self.assertTrue(wait_until_gone(pid, 5), "the game outlived its terminal")
+                    self.assertEqual(pane.wait_for_file("status").strip(), "0")
+            end = time.monotonic() + 5
+            while processes_marked(marker) and time.monotonic() < end:
+                time.sleep(0.05)
+            self.assertEqual(processes_marked(marker), [], "nothing the panes started runs on")
+        finally:
+            for _, pane in panes:
+                pane.close()
 
     def test_ctrl_z_gives_the_terminal_to_the_shell_and_fg_redraws_the_game(self):
         with Pane("PS1='$ ' exec bash --norc --noprofile -i") as pane:

@@ -199,3 +199,36 @@ def wait_until_gone(pid, timeout=10):
             return False
         time.sleep(0.05)
     return True
+
+
+def cpu_seconds(pid):
+    """The user and system time the process has used so far."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().split(")")[-1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def cpu_used_while_waiting(pid, seconds=1.0):
+    """The CPU time the process uses in the next `seconds`: near zero for one that waits
+    in poll() as it should, about `seconds` for one that spins."""
+    before = cpu_seconds(pid)
+    time.sleep(seconds)
+    return cpu_seconds(pid) - before
+
+
+def processes_marked(marker):
+    """The pids of the live processes whose environment holds KRONOBAL_TEST_MARK=marker:
+    whatever a pane started, however it was started, children and orphans included."""
+    wanted = ("KRONOBAL_TEST_MARK=%s" % marker).encode()
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/environ" % entry, "rb") as f:
+                environment = f.read().split(b"\0")
+        except OSError:
+            continue
+        if wanted in environment and process_alive(int(entry)):
+            found.append(int(entry))
+    return found
