@@ -10,7 +10,9 @@ namespace {
 long long executions = 0;
 long long keys_total = 0;
 
+// Only where inputs ran: with -jobs the parent process plays none.
 void print_counts() {
+    if (executions == 0) return;
     std::fprintf(stderr, "kronobal key fuzzer: %lld executions, %lld keys, %.1f keys per execution\n", executions,
                  keys_total, executions > 0 ? static_cast<double>(keys_total) / static_cast<double>(executions) : 0.0);
 }

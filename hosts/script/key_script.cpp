@@ -1,6 +1,5 @@
 #include "hosts/script/key_script.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <utility>
 
@@ -10,28 +9,6 @@
 namespace script {
 
 namespace {
-
-struct NamedKey {
-    const char* name;
-    pc::KeyCode code;
-};
-constexpr NamedKey fixed_names[] = {
-    {"Space", pc::KEYCODE_SPACE},
-    {"Enter", pc::KEYCODE_ENTER},
-    {"Esc", pc::KEYCODE_ESC},
-    {"Tab", pc::KEYCODE_TAB},
-    {"Backspace", pc::KEYCODE_BACKSPACE},
-    {"Up", pc::KEYCODE_UP},
-    {"Down", pc::KEYCODE_DOWN},
-    {"Left", pc::KEYCODE_LEFT},
-    {"Right", pc::KEYCODE_RIGHT},
-    {"lt", 0x333C},
-    {"#", 0x0423},
-};
-
-bool is_letter(const std::string& text) {
-    return text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]));
-}
 
 // The character itself, or its number when it is a control character (C0, DEL or C1).
 std::string describe(char32_t code) {
@@ -45,24 +22,6 @@ std::string describe(char32_t code) {
 }
 
 }  // namespace
-
-std::optional<pc::KeyCode> named_key(const std::string& name) {
-    for (const NamedKey& key : fixed_names)
-        if (name == key.name) return key.code;
-    if (name.size() >= 2 && name[0] == 'F') {
-        const std::string number = name.substr(1);
-        if (number.find_first_not_of("0123456789") == std::string::npos && number.size() <= 2) {
-            const int n = std::atoi(number.c_str());
-            if (n >= 1 && n <= 10 && number[0] != '0') return pc::function_key(n);
-        }
-    }
-    if (name.rfind("Alt-", 0) == 0 && is_letter(name.substr(4))) return pc::alt_letter_key(name[4]);
-    if (name.rfind("Ctrl-", 0) == 0 && is_letter(name.substr(5))) return pc::ctrl_letter_key(name[5]);
-    if (name.size() == 6 && name.rfind("0x", 0) == 0 &&
-        name.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string::npos)
-        return static_cast<pc::KeyCode>(std::strtoul(name.c_str() + 2, nullptr, 16));
-    return std::nullopt;
-}
 
 namespace {
 
@@ -106,9 +65,55 @@ KeyScript KeyScriptParser::take_result() { return std::move(script_); }
 void KeyScriptParser::fail(const std::string& what) {
     script_.error = "line " + std::to_string(line_) + ": " + what;
     script_.keys.clear();
+    script_.delays.clear();
+    script_.start_time.reset();
+}
+
+namespace {
+
+// Decimal digits only, at most `max`.
+bool parse_digits(const std::string& text, std::int64_t max, std::int64_t& out) {
+    if (text.empty() || text.size() > 15 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::strtoll(text.c_str(), nullptr, 10);
+    return out <= max;
+}
+
+constexpr std::int64_t MAX_START_TIME = 253402300799LL;  // the last second of the year 9999
+constexpr std::int64_t MAX_DELAY_MS = 999999999999LL;
+
+}  // namespace
+
+// <time=S> and <+Nms>; false when the name is neither.
+bool KeyScriptParser::take_directive() {
+    std::int64_t number = 0;
+    if (name_.rfind("time=", 0) == 0) {
+        if (!parse_digits(name_.substr(5), MAX_START_TIME, number))
+            fail("<time=S> takes calendar seconds since 1970, not <" + quote_for_message(name_) + ">");
+        else if (script_.start_time)
+            fail("a second <time=S>");
+        else
+            script_.start_time = number;
+        return true;
+    }
+    if (name_.size() > 3 && name_[0] == '+' && name_.ends_with("ms")) {
+        if (!parse_digits(name_.substr(1, name_.size() - 3), MAX_DELAY_MS, number))
+            fail("<+Nms> takes whole milliseconds, not <" + quote_for_message(name_) + ">");
+        else if (!script_.delays.empty() && script_.delays.back().key_index == script_.keys.size())
+            script_.delays.back().ms += number;
+        else
+            script_.delays.push_back({script_.keys.size(), number});
+        return true;
+    }
+    return false;
 }
 
 void KeyScriptParser::end_name() {
+    if (name_characters_ < NAME_KEPT_CHARACTERS && take_directive()) {
+        name_.clear();
+        name_characters_ = 0;
+        if (!failed()) state_ = State::keys;
+        return;
+    }
     const auto key = name_characters_ < NAME_KEPT_CHARACTERS ? named_key(name_) : std::nullopt;
     if (!key) return fail("unknown key name <" + quote_for_message(name_) + ">");
     script_.keys.push_back(*key);

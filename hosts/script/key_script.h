@@ -5,23 +5,38 @@
 // ignored; '#' starts a comment to the end of the line; named keys stand in angle
 // brackets: <Space>, <Enter>, <Esc>, <Tab>, <Backspace>, <Up>, <Down>, <Left>, <Right>,
 // <F1>-<F10>, <Alt-X>, <Ctrl-X>, <lt>, <#>, and <0xHHHH> for any whole key code.
+//
+// Two directives, as a recorded game writes them: <time=S> gives the calendar seconds the
+// game starts at (once, anywhere), and <+Nms> says that the next key comes N ms of game
+// time after the key before it (after the start for the first key).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "hosts/record/key_names.h"
 #include "hosts/script/strict_utf8.h"
 #include "pc/codepage.h"
 #include "pc/keyboard.h"
 
 namespace script {
 
+// A <+Nms> before keys[key_index]; several before one key add up.
+struct KeyDelay {
+    std::size_t key_index;
+    std::int64_t ms;
+    bool operator==(const KeyDelay&) const = default;
+};
+
 struct KeyScript {
     std::vector<pc::KeyCode> keys;
-    std::string error;  // empty when the whole text was understood
+    std::vector<KeyDelay> delays;            // in the order of their keys
+    std::optional<std::int64_t> start_time;  // from <time=S>
+    std::string error;                       // empty when the whole text was understood
 };
 
 KeyScript parse_key_script(std::string_view text);
@@ -42,6 +57,7 @@ class KeyScriptParser {
     enum class State { keys, comment, name };
     void take_character(char32_t code);
     void end_name();
+    bool take_directive();
     void fail(const std::string& what);
 
     KeyScript script_;
@@ -55,6 +71,6 @@ class KeyScriptParser {
 };
 
 // The key code of one name as it stands between the brackets, if it is one.
-std::optional<pc::KeyCode> named_key(const std::string& name);
+using record::named_key;
 
 }  // namespace script

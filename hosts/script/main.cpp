@@ -14,6 +14,8 @@
 #include "hosts/script/script_input.h"
 #include "hosts/script/snapshot.h"
 #include "hosts/script/standard_output.h"
+#include "hosts/start/command_line.h"
+#include "hosts/start/data_folder.h"
 #include "pc/machine.h"
 
 namespace {
@@ -23,9 +25,12 @@ constexpr int EXIT_USAGE = 64;  // a bad command line, or a script that cannot b
 const char usage[] =
     "usage: kronobal-script [--time SECONDS] [--patience MS] [--every-key] [--json] [--picture PNG]\n"
     "                       [-f FILE | KEYS]\n"
+    "       kronobal-script --help | --version\n"
     "Plays Kronobal with the keys given (or read from FILE, '-' for standard input) and prints\n"
     "the final screen, or with --every-key the screen each time the game waits for a key.\n"
-    "--picture also saves the final screen as the VGA shows it, a 720x400 PNG.\n";
+    "--picture also saves the final screen as the VGA shows it, a 720x400 PNG.\n"
+    "A game recorded with kronobal --record FILE replays with -f FILE (its <time=S> is the\n"
+    "--time when none is given).\n";
 
 int script_error(const std::string& message) {
     std::cerr << "kronobal-script: " << message << "\n";
@@ -57,6 +62,7 @@ int main(int argc, char** argv) {
     std::string keys_text;
     const char* keys_file = nullptr;
     bool have_keys = false;
+    bool time_given = false;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -66,11 +72,16 @@ int main(int argc, char** argv) {
             script::StandardOutput out;
             out.write(usage);
             return out.finish(0);
+        } else if (arg == "--version") {
+            script::StandardOutput out;
+            out.write(start::version_line("kronobal-script") + "\n");
+            return out.finish(0);
         } else if (arg == "--time") {
             const char* text = value();
             if (text == nullptr || !parse_number(text, 253402300799LL, number))
                 return usage_error("--time takes calendar seconds since 1970");
             settings.start_time = number;
+            time_given = true;
         } else if (arg == "--patience") {
             const char* text = value();
             if (text == nullptr || !parse_number(text, 86400000, number))
@@ -98,9 +109,19 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Installed, the game runs in its data folder; the files named are the player's.
+    const std::string player = start::player_directory();
+    const bool moved = start::enter_data_folder(player);
+    auto players_file = [&](const char* path) {
+        if (path == nullptr) return std::string();
+        return moved ? start::seen_from(player, path) : std::string(path);
+    };
+    const std::string keys_path = players_file(keys_file);
+    const std::string picture_path = players_file(picture);
+
     script::KeyScript parsed;
     if (keys_file != nullptr) {
-        script::ScriptRead read = script::read_key_script_file(keys_file);
+        script::ScriptRead read = script::read_key_script_file(keys_path);
         if (!read.read_error.empty()) return script_error(read.read_error);
         parsed = std::move(read.script);
     } else {
@@ -108,6 +129,8 @@ int main(int argc, char** argv) {
     }
     if (!parsed.error.empty()) return script_error("bad key script, " + parsed.error);
     settings.keys = std::move(parsed.keys);
+    settings.delays = std::move(parsed.delays);
+    if (parsed.start_time && !time_given) settings.start_time = *parsed.start_time;
 
     script::StandardOutput out;
     script::ScriptHost host(std::move(settings), [json, &out](const script::Snapshot& snapshot) {
@@ -116,7 +139,7 @@ int main(int argc, char** argv) {
     const int status = script::run_scripted(host, kronobal::run_game);
     const int finished = out.finish(status);
     if (picture != nullptr) {
-        const std::string error = script::write_picture(picture, pc::machine().screen);
+        const std::string error = script::write_picture(picture_path, pc::machine().screen);
         if (!error.empty()) {
             std::cerr << "kronobal-script: " << picture << ": " << error << "\n";
             return 1;

@@ -5,15 +5,17 @@
 #include <functional>
 #include <vector>
 
+#include "hosts/script/key_script.h"
 #include "pc/host.h"
 
 namespace script {
 
 struct ScriptSettings {
     std::vector<pc::KeyCode> keys;
-    std::int64_t start_time = 0;  // calendar seconds at start; seeds the game and drives the watch
-    int patience_ms = 0;          // virtual ms the game must spend testing for a key before one comes
-    bool every_key = false;       // a snapshot each time the game blocks for a key
+    std::int64_t start_time = 0;     // calendar seconds at start; seeds the game and drives the watch
+    int patience_ms = 0;             // virtual ms the game must spend testing for a key before one comes
+    bool every_key = false;          // a snapshot each time the game blocks for a key
+    std::vector<KeyDelay> delays{};  // keys that come at a moment of game time, as recorded
 };
 
 struct Snapshot {
@@ -27,6 +29,12 @@ struct Snapshot {
 // has spent the patience testing since its first test that found the buffer empty; a
 // pause only moves the virtual clock on. When the keys run out while the game waits for
 // one, the game is interrupted with exit status 2.
+//
+// A key with a delay comes at a moment instead: its delay after the key before was pressed
+// (after the start for the first). It is pressed at the first wait that reaches that
+// moment, whatever the wait (a key test needs no patience then, a pause presses it at its
+// end, a blocking read moves the clock on to it), together with the timed keys due at the
+// same moment, as a recording host saw them arrive.
 class ScriptHost final : public pc::Host {
    public:
     using SnapshotSink = std::function<void(const Snapshot&)>;
@@ -49,11 +57,16 @@ class ScriptHost final : public pc::Host {
 
    private:
     void press_next_key(pc::Keyboard& keyboard);
+    bool next_is_timed() const;
+    std::int64_t next_due_ms() const;
+    void press_due_keys(pc::Keyboard& keyboard);
 
     ScriptSettings settings_;
     SnapshotSink sink_;
     std::size_t next_key_ = 0;
+    std::vector<std::int64_t> delay_before_;  // per key, -1 for a key with none
     std::int64_t now_ms_ = 0;
+    std::int64_t last_press_ms_ = 0;
     std::int64_t first_empty_test_ms_ = -1;  // -1: the game has not tested in vain yet
     int shell_runs_ = 0;
     const pc::TextScreen* shown_ = nullptr;  // the screen as the last present showed it

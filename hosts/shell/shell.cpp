@@ -39,7 +39,11 @@ struct KeyboardSignalsIgnored {
     KeyboardSignalsIgnored& operator=(const KeyboardSignalsIgnored&) = delete;
 };
 
+std::string start_directory;
+
 }  // namespace
+
+void set_start_directory(const std::string& directory) { start_directory = directory; }
 
 std::string choose_shell(const char* shell_variable) {
     struct stat file = {};
@@ -67,6 +71,7 @@ bool run_and_wait(const std::string& path) {
     const std::string::size_type slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
 
+    const char* directory = start_directory.empty() ? nullptr : start_directory.c_str();
     const pid_t child = fork();
     if (child < 0) {
         close(report[0]);
@@ -75,6 +80,9 @@ bool run_and_wait(const std::string& path) {
     }
     if (child == 0) {
         close(report[0]);
+        if (directory != nullptr && chdir(directory) != 0) {
+            // The folder was removed meanwhile: the interpreter starts where the game is.
+        }
         char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
         execv(path.c_str(), arguments);
         const int error = errno;

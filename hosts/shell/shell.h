@@ -12,6 +12,10 @@ namespace shell {
 // "executable" to access(), but no interpreter.
 std::string choose_shell(const char* shell_variable);
 
+// The directory the interpreter starts in: the player's own, when the game runs in its
+// data folder. Empty (the default): the game's current directory.
+void set_start_directory(const std::string& directory);
+
 // Starts `path` with no arguments and a copy of the environment, in the terminal as it
 // is now, and waits for it to end. While it runs, Ctrl-C and Ctrl-\ are its business, not
 // the game's. Its exit status is not looked at: false only when it could not be started.

@@ -1,6 +1,9 @@
 // kronobal: the game in the player's terminal.
 #include "game/color_schemes.h"
 #include "game/turn_loop.h"
+#include "hosts/shell/shell.h"
+#include "hosts/start/command_line.h"
+#include "hosts/start/data_folder.h"
 #include "hosts/terminal/session.h"
 
 namespace {
@@ -10,6 +13,17 @@ constexpr terminal::HighlightColors game_highlights = 1 << kronobal::narrative_c
                                                       1 << kronobal::list_colors.highlight_text |
                                                       1 << kronobal::exit_colors.highlight_text;
 
+constexpr start::Program program = {.name = "kronobal",
+                                    .summary = "Kronobal, a Czech text adventure, played in this terminal."};
+
 }  // namespace
 
-int main() { return terminal::play_in_terminal(kronobal::run_game, game_highlights); }
+int main(int argc, char** argv) {
+    const start::Options options = start::read_command_line(program, argc, argv);
+    if (options.exit_status) return *options.exit_status;
+    const std::string player = start::player_directory();
+    const bool moved = start::enter_data_folder(player);
+    if (moved) shell::set_start_directory(player);
+    const std::string record_path = moved ? start::seen_from(player, options.record_path) : options.record_path;
+    return terminal::play_in_terminal(kronobal::run_game, game_highlights, record_path);
+}

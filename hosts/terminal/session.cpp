@@ -7,7 +7,9 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "hosts/record/recording_host.h"
 #include "hosts/terminal/curses_setup.h"
 #include "hosts/terminal/painter.h"
 #include "hosts/terminal/signals.h"
@@ -16,7 +18,7 @@
 
 namespace terminal {
 
-int play_in_terminal(const std::function<int()>& game, HighlightColors highlights) {
+int play_in_terminal(const std::function<int()>& game, HighlightColors highlights, const std::string& record_path) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("kronobal: standard input and output must be a terminal; for scripted play use kronobal-script\n",
                    stderr);
@@ -29,6 +31,16 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
         return 1;
     };
     if (!terminal_usable(STDOUT_FILENO)) return cannot_drive();
+
+    int record_fd = -1;
+    if (!record_path.empty()) {
+        std::string why;
+        record_fd = record::create_record_file(record_path, why);
+        if (record_fd < 0) {
+            std::fprintf(stderr, "kronobal: cannot record to %s: %s\n", record_path.c_str(), why.c_str());
+            return record::EXIT_CANT_CREATE;
+        }
+    }
 
     termios original{};
     tcgetattr(STDIN_FILENO, &original);
@@ -52,15 +64,19 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
 
     Painter painter(start_colors(), highlights, glyphs_for_locale());
     TerminalHost host(painter, STDIN_FILENO, STDOUT_FILENO);
+    std::optional<record::RecordingHost> recording;
+    if (record_fd >= 0) recording.emplace(host, record_fd);
 
     int status = 0;
     try {
-        status = pc::run_machine(host, game);
+        status = pc::run_machine(recording ? static_cast<pc::Host&>(*recording) : host, game);
     } catch (...) {
         give_back();
         throw;
     }
     give_back();
+    if (recording && !recording->error().empty())
+        std::fprintf(stderr, "kronobal: the recording stopped: %s\n", recording->error().c_str());
     // Ended by a signal: the parent (a shell, a service manager) learns which one.
     if (const int signal = signals::ending_signal()) signals::end_by(signal);
     return status;

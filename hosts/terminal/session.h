@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "hosts/terminal/colors.h"
 
@@ -14,7 +15,10 @@ namespace terminal {
 // status; 0 when the end of the terminal's input stopped it; 1, after one line on
 // standard error, when standard input or output is not a terminal. When a signal stopped
 // it, does not return: once the terminal is back, the process ends by that signal.
-// `highlights` are the colours that a terminal without colour shows in bold.
-int play_in_terminal(const std::function<int()>& game, HighlightColors highlights = 0);
+// `highlights` are the colours that a terminal without colour shows in bold. With a
+// `record_path`, the game is recorded to that new file (see hosts/record); 73, after one
+// line on standard error, when it cannot be created.
+int play_in_terminal(const std::function<int()>& game, HighlightColors highlights = 0,
+                     const std::string& record_path = "");
 
 }  // namespace terminal

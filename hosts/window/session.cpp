@@ -1,7 +1,10 @@
 #include "hosts/window/session.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
+#include "hosts/record/recording_host.h"
 #include "hosts/vga/rasteriser.h"
 #include "hosts/window/geometry.h"
 #include "hosts/window/window_host.h"
@@ -51,15 +54,32 @@ void close_window(const WindowParts& parts) {
     SDL_Quit();
 }
 
-int play_in_window(const std::function<int()>& game) {
+int play_in_window(const std::function<int()>& game, const std::string& record_path) {
+    int record_fd = -1;
+    if (!record_path.empty()) {
+        std::string why;
+        record_fd = record::create_record_file(record_path, why);
+        if (record_fd < 0) {
+            std::fprintf(stderr, "kronobal-vga: cannot record to %s: %s\n", record_path.c_str(), why.c_str());
+            return record::EXIT_CANT_CREATE;
+        }
+    }
     const std::optional<WindowParts> parts = open_window();
-    if (!parts) return 1;
+    if (!parts) {
+        if (record_fd >= 0) close(record_fd);
+        return 1;
+    }
     int status = 0;
+    std::string record_error;
     {
         WindowHost host(parts->window, parts->renderer, parts->picture);
-        status = pc::run_machine(host, game);
+        std::optional<record::RecordingHost> recording;
+        if (record_fd >= 0) recording.emplace(host, record_fd);
+        status = pc::run_machine(recording ? static_cast<pc::Host&>(*recording) : host, game);
+        if (recording) record_error = recording->error();
     }
     close_window(*parts);
+    if (!record_error.empty()) std::fprintf(stderr, "kronobal-vga: the recording stopped: %s\n", record_error.c_str());
     return status;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace window {
 
@@ -24,7 +25,8 @@ void close_window(const WindowParts& parts);
 
 // Opens the window, runs `game` on a freshly powered PC shown in it and closes it. Returns
 // the game's exit status; 0 when the window was closed or the process asked to quit; 1
-// when no window can be opened.
-int play_in_window(const std::function<int()>& game);
+// when no window can be opened. With a `record_path`, the game is recorded to that new file
+// (see hosts/record); 73, after one line on standard error, when it cannot be created.
+int play_in_window(const std::function<int()>& game, const std::string& record_path = "");
 
 }  // namespace window

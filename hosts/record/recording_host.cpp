@@ -1,0 +1,86 @@
+#include "hosts/record/recording_host.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "hosts/record/key_names.h"
+
+namespace record {
+
+int create_record_file(const std::string& path, std::string& error) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = errno == EEXIST ? "it exists already (a recording never overwrites a file)" : std::strerror(errno);
+        return -1;
+    }
+    return fd;
+}
+
+RecordingHost::RecordingHost(pc::Host& inner, int fd)
+    : inner_(inner), fd_(fd), start_seconds_(inner.calendar_seconds()) {
+    write_text("# A game of Kronobal as it was played; replay it with kronobal-script -f FILE\n<time=" +
+               std::to_string(start_seconds_) + ">\n");
+}
+
+RecordingHost::~RecordingHost() {
+    if (fd_ >= 0) close(fd_);
+}
+
+void RecordingHost::write_text(const std::string& text) {
+    if (fd_ < 0 || !error_.empty()) return;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = write(fd_, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            error_ = wrote < 0 ? std::strerror(errno) : "nothing written";
+            return;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+}
+
+void RecordingHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) {
+    const std::int64_t real_start = inner_.monotonic_ms();
+    inner_.wait_for_input(why, timeout_ms, arrived_);
+    switch (why) {
+        case pc::Wait::pause: now_ms_ += std::max(timeout_ms, 0); break;
+        case pc::Wait::key_read:
+            now_ms_ += std::max<std::int64_t>(inner_.monotonic_ms() - real_start, 0);
+            if (now_ms_ == last_wait_ms_) ++now_ms_;
+            break;
+        case pc::Wait::key_test:
+        case pc::Wait::collect: break;
+    }
+    const bool new_moment = now_ms_ != last_wait_ms_;
+    last_wait_ms_ = now_ms_;
+    if (!new_moment) return;
+    while (pc::has_key(arrived_)) {
+        const pc::KeyCode key = pc::pop_key(arrived_);
+        // A key the game's full buffer drops is not written: the replay's buffer drops none.
+        if (!pc::push_key(keyboard, key)) continue;
+        write_text("<+" + std::to_string(now_ms_ - last_key_ms_) + "ms> " + key_text(key) + "\n");
+        last_key_ms_ = now_ms_;
+    }
+}
+
+pc::TimeOfDay RecordingHost::time_of_day() {
+    const std::time_t now = static_cast<std::time_t>(calendar_seconds());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+bool RecordingHost::run_shell() {
+    const std::int64_t real_start = inner_.monotonic_ms();
+    const bool started = inner_.run_shell();
+    now_ms_ += std::max<std::int64_t>(inner_.monotonic_ms() - real_start, 0);
+    return started;
+}
+
+}  // namespace record

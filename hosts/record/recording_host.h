@@ -1,0 +1,64 @@
+// Recording a game as it is played: a host in front of the real one (terminal, window)
+// that writes every key the PC's keyboard takes in, as a key script kronobal-script
+// replays to the same screens.
+//
+// A replay is exact because both sides keep the same clock: game time moves on only while
+// the game waits (a pause by exactly its length, a blocking read by the real time it
+// blocked, the boss key's shell by the time it ran), never while it computes or draws. The
+// calendar is the start time plus that clock. The script starts with the start time,
+// <time=S>, and then each key with the game time since the key before, <+Nms> KEY.
+//
+// The script host presses a timed key at the first wait that reaches its moment, so the
+// game is given a key only at such a wait here too: keys that arrive during a pause at
+// its end; keys that arrive while the game looks again at a moment it has already looked
+// at are held back until its clock next moves on; a key that a blocking read finds with no
+// time passed since the game last looked comes 1 ms later.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "pc/host.h"
+
+namespace record {
+
+inline constexpr int EXIT_CANT_CREATE = 73;  // a host's exit status when the file cannot be created
+
+// Creates the file for a recording: a new file only, never one that exists, never through a
+// symbolic link. Returns its descriptor, or -1 with the reason in `error`.
+int create_record_file(const std::string& path, std::string& error);
+
+class RecordingHost final : public pc::Host {
+   public:
+    // Takes `fd` over and writes the script's first lines to it at once.
+    RecordingHost(pc::Host& inner, int fd);
+    ~RecordingHost() override;
+    RecordingHost(const RecordingHost&) = delete;
+    RecordingHost& operator=(const RecordingHost&) = delete;
+
+    void present(const pc::TextScreen& screen) override { inner_.present(screen); }
+    // The inner host's wait; each key it put into the keyboard is written, one write per
+    // key, so a crash loses at most the key being written.
+    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
+    std::int64_t monotonic_ms() override { return now_ms_; }
+    std::int64_t calendar_seconds() override { return start_seconds_ + now_ms_ / 1000; }
+    pc::TimeOfDay time_of_day() override;
+    bool run_shell() override;
+
+    // Empty, or why writing the recording failed (the game goes on unrecorded then).
+    const std::string& error() const { return error_; }
+
+   private:
+    void write_text(const std::string& text);
+
+    pc::Host& inner_;
+    int fd_;
+    std::int64_t start_seconds_;
+    std::int64_t now_ms_ = 0;
+    std::int64_t last_key_ms_ = 0;
+    std::int64_t last_wait_ms_ = -1;  // the clock when the game last waited; -1 before it has
+    pc::Keyboard arrived_;            // what the inner host delivered, not given to the game yet
+    std::string error_;
+};
+
+}  // namespace record

@@ -1,0 +1,50 @@
+#include "hosts/start/command_line.h"
+
+#include <cstdio>
+
+namespace start {
+
+std::string version_line(const char* name) { return std::string(name) + " " + KRONOBAL_VERSION; }
+
+Options read_command_line(const Program& program, int argc, char** argv) {
+    Options options;
+    auto refuse = [&](const std::string& message) {
+        std::fprintf(stderr, "%s: %s (see %s --help)\n", program.name, message.c_str(), program.name);
+        options.exit_status = EXIT_USAGE;
+        return options;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::printf(
+                "usage: %s [--record FILE]\n"
+                "%s\n"
+                "  --record FILE  write the game as it is played to FILE, a new file, as a key\n"
+                "                 script; kronobal-script -f FILE replays it\n"
+                "  --help         show this help\n"
+                "  --version      show the version\n"
+                "The manual: man 6 kronobal.\n",
+                program.name, program.summary);
+            options.exit_status = 0;
+            return options;
+        }
+        if (arg == "--version") {
+            std::printf("%s\n", version_line(program.name).c_str());
+            options.exit_status = 0;
+            return options;
+        }
+        if (arg == "--record") {
+            if (i + 1 >= argc || argv[i + 1][0] == 0) return refuse("--record takes a file name");
+            if (!options.record_path.empty()) return refuse("--record given twice");
+            options.record_path = argv[++i];
+            continue;
+        }
+        std::string shown = arg.substr(0, 40);
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+        return refuse("unknown argument '" + shown + "'");
+    }
+    return options;
+}
+
+}  // namespace start

@@ -1,0 +1,29 @@
+// The command line of the games a person plays (kronobal, kronobal-vga): --help,
+// --version and --record FILE, nothing else.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace start {
+
+inline constexpr int EXIT_USAGE = 64;  // a bad command line
+
+struct Program {
+    const char* name;     // "kronobal"
+    const char* summary;  // one line after the usage: what the program is
+};
+
+struct Options {
+    std::optional<int> exit_status;  // set when the program is done (help, version, an error)
+    std::string record_path;         // empty: no recording
+};
+
+// Reads the arguments; prints help and version to standard output, an error as one line on
+// standard error.
+Options read_command_line(const Program& program, int argc, char** argv);
+
+// The version line every program prints for --version: "NAME VERSION".
+std::string version_line(const char* name);
+
+}  // namespace start

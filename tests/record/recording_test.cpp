@@ -1,0 +1,234 @@
+// A game recorded on the recording host replays on the script host to the same screens.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "game/turn_loop.h"
+#include "hosts/record/key_names.h"
+#include "hosts/record/recording_host.h"
+#include "hosts/script/key_script.h"
+#include "hosts/script/script_host.h"
+#include "hosts/script/snapshot.h"
+#include "pc/key_codes.h"
+#include "pc/machine.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/timed_keys_host.h"
+
+namespace {
+
+struct TempDir {
+    std::string path;
+    TempDir() {
+        char name[] = "/tmp/kronobal-record-XXXXXX";
+        path = mkdtemp(name);
+    }
+    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+};
+
+std::string read_file(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::vector<harness::TimedKey> keys_at(std::int64_t at_ms, const std::string& script_text) {
+    std::vector<harness::TimedKey> keys;
+    for (const pc::KeyCode key : script::parse_key_script(script_text).keys) keys.push_back({at_ms, key});
+    return keys;
+}
+
+struct Recorded {
+    std::string script;
+    std::string final_screen;  // as kronobal-script prints it
+};
+
+// Plays the game with keys that come when a player pressed them, whatever the game was
+// doing, through the recording host.
+Recorded record_game(const std::vector<harness::TimedKey>& keys) {
+    TempDir dir;
+    const std::string path = dir.path + "/game.keys";
+    std::string error;
+    const int fd = record::create_record_file(path, error);
+    EXPECT_GE(fd, 0) << error;
+    harness::new_game();
+    harness::TimedKeysHost player(keys);
+    Recorded out;
+    {
+        record::RecordingHost recording(player, fd);
+        EXPECT_EQ(pc::run_machine(recording, kronobal::run_game), 2);
+        EXPECT_EQ(recording.error(), "");
+        out.final_screen = script::text_snapshot(
+            script::Snapshot{player.keys_delivered(), recording.monotonic_ms(), pc::machine().screen});
+    }
+    out.script = read_file(path);
+    return out;
+}
+
+std::string replay(const std::string& text) {
+    script::KeyScript parsed = script::parse_key_script(text);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.start_time.has_value());
+    harness::new_game();
+    std::string final_screen;
+    script::ScriptHost host({.keys = parsed.keys,
+                             .start_time = parsed.start_time.value_or(0),
+                             .patience_ms = 0,
+                             .every_key = false,
+                             .delays = parsed.delays},
+                            [&](const script::Snapshot& shot) { final_screen = script::text_snapshot(shot); });
+    EXPECT_EQ(script::run_scripted(host, kronobal::run_game), 2);
+    return final_screen;
+}
+
+TEST(Recording, TheScriptStartsWithTheStartTimeAndGivesEachKeyWithTheGameTimeBeforeIt) {
+    std::vector<harness::TimedKey> keys = {{300, pc::KEYCODE_SPACE}};  // during the title's flight
+    for (const auto& key : keys_at(20000, "<Enter>")) keys.push_back(key);
+    for (const auto& key : keys_at(21500, "e")) keys.push_back(key);
+    const Recorded game = record_game(keys);
+    std::istringstream lines(game.script);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line[0], '#');
+    std::getline(lines, line);
+    EXPECT_EQ(line, "<time=" + std::to_string(harness::FIXED_TIME) + ">");
+    std::vector<std::string> rest;
+    while (std::getline(lines, line)) rest.push_back(line);
+    // The title tests for a key between pauses: the Space is seen at the end of the pause
+    // it came in. The Enter and the e come while the game blocks for them.
+    ASSERT_EQ(rest.size(), 3u);
+    EXPECT_TRUE(rest[0].ends_with("ms> <Space>")) << rest[0];
+    EXPECT_EQ(rest[2], "<+1500ms> e");
+}
+
+TEST(Recording, AReplayEndsOnTheSameScreenAtTheSameMomentWithTheWatchAndChanceAlike) {
+    struct Case {
+        const char* what;
+        std::vector<harness::TimedKey> keys;
+    };
+    std::vector<Case> cases;
+    {
+        // Keys typed ahead in a burst during the title, some of which the intro throws away,
+        // then the watch read a minute into the game.
+        Case typed_ahead{"typed ahead during the title", keys_at(1234, "<Space> x y")};
+        for (const auto& key : keys_at(9000, "<Enter>")) typed_ahead.keys.push_back(key);
+        for (const auto& key : keys_at(12000, "E A <Enter> E A <Enter> E A <Enter>")) typed_ahead.keys.push_back(key);
+        for (const auto& key : keys_at(71234, "U C")) typed_ahead.keys.push_back(key);
+        cases.push_back(typed_ahead);
+    }
+    {
+        // The whole title flown and a round of the credits' letters at the end.
+        Case whole{"the title flown, a walk, the quit question", keys_at(45000, "<Space>")};
+        for (const auto& key : keys_at(52000, "<Enter> Z V S")) whole.keys.push_back(key);
+        for (const auto& key : keys_at(99999, "k")) whole.keys.push_back(key);
+        cases.push_back(whole);
+    }
+    for (const Case& c : cases) {
+        const Recorded game = record_game(c.keys);
+        EXPECT_EQ(replay(game.script), game.final_screen) << c.what << ", recorded as:\n" << game.script;
+    }
+}
+
+TEST(Recording, AFileThatExistsOrASymbolicLinkIsRefusedAndLeftAlone) {
+    TempDir dir;
+    const std::string existing = dir.path + "/existing";
+    std::ofstream(existing) << "keep me";
+    ASSERT_EQ(symlink("existing", (dir.path + "/link").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", (dir.path + "/dangling").c_str()), 0);
+    for (const char* name : {"/existing", "/link", "/dangling"}) {
+        std::string error;
+        EXPECT_EQ(record::create_record_file(dir.path + name, error), -1) << name;
+        EXPECT_NE(error, "") << name;
+    }
+    EXPECT_EQ(read_file(existing), "keep me");
+    EXPECT_NE(access((dir.path + "/nowhere").c_str(), F_OK), 0) << "a dangling link's target is not created";
+}
+
+}  // namespace
+
+namespace {
+
+// A player whose keys arrive at given wait calls of the game (counted from 0), however
+// little time has passed: the moments between two looks that game time cannot tell apart.
+// A blocking read that nothing is due for gets a z.
+class KeysAtWaitsHost final : public pc::Host {
+   public:
+    explicit KeysAtWaitsHost(std::vector<std::pair<int, pc::KeyCode>> keys) : keys_(std::move(keys)) {}
+    void present(const pc::TextScreen&) override {}
+    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
+        if (why == pc::Wait::pause) now_ms_ += timeout_ms;
+        for (const auto& [at_call, key] : keys_)
+            if (at_call == calls_) pc::push_key(keyboard, key);
+        ++calls_;
+        if (why == pc::Wait::key_read && !pc::has_key(keyboard)) pc::push_key(keyboard, pc::ascii_key('z'));
+    }
+    std::int64_t monotonic_ms() override { return now_ms_; }
+    std::int64_t calendar_seconds() override { return harness::FIXED_TIME; }
+    pc::TimeOfDay time_of_day() override { return {}; }
+    bool run_shell() override { return true; }
+
+   private:
+    std::vector<std::pair<int, pc::KeyCode>> keys_;
+    int calls_ = 0;
+    std::int64_t now_ms_ = 0;
+};
+
+// What a game that looks twice at each moment, then reads, sees: which key it found,
+// when, and at which look.
+std::string looks() {
+    std::string seen;
+    auto note = [&](const std::string& what, int look) {
+        seen += what + "@" + std::to_string(pc::machine().host->monotonic_ms()) + "/" + std::to_string(look) + " ";
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int look = 0; look < 2; ++look)
+            if (pc::key_waiting()) note(record::key_text(pc::read_key_blocking()), look);
+        pc::pause_ms(50);
+    }
+    note(record::key_text(pc::read_key_blocking()), 2);
+    return seen;
+}
+
+TEST(Recording, KeysThatComeBetweenTwoLooksAtOneMomentReplayAsTheyWereSeen) {
+    // Wait calls: 0 and 1 the two looks at 0 ms, 2 the pause, 3 and 4 the looks at 50 ms
+    // (one only when the first finds a key), and so on.
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, pc::KeyCode>> keys;
+    } cases[] = {
+        {"at the second look", {{1, pc::ascii_key('a')}}},
+        {"during a pause", {{2, pc::ascii_key('b')}}},
+        {"at the read, after a look at the same moment", {{7, pc::ascii_key('c')}, {9, pc::ascii_key('d')}}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir.path + "/looks.keys";
+        std::string error;
+        const int fd = record::create_record_file(path, error);
+        ASSERT_GE(fd, 0) << error;
+        KeysAtWaitsHost player(c.keys);
+        std::string played;
+        {
+            record::RecordingHost recording(player, fd);
+            pc::run_machine(recording, [&] {
+                played = looks();
+                return 0;
+            });
+        }
+        const script::KeyScript script = script::parse_key_script(read_file(path));
+        ASSERT_EQ(script.error, "");
+        script::ScriptHost replay({.keys = script.keys, .delays = script.delays}, nullptr);
+        std::string replayed;
+        script::run_scripted(replay, [&] {
+            replayed = looks();
+            return 0;
+        });
+        EXPECT_EQ(replayed, played) << c.what << ", recorded as:\n" << read_file(path);
+        EXPECT_NE(played, "") << c.what;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""A game played in a terminal with --record replays with kronobal-script to the same
+screen, the watch's time included; the recording never overwrites a file nor follows a
+symbolic link."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+
+from tmux_harness import TOP, Pane
+
+KRONOBAL, SCRIPT = sys.argv[1:3]
+del sys.argv[1:3]
+
+
+class Recording(unittest.TestCase):
+    def test_a_recorded_game_replays_to_the_same_screen(self):
+        with Pane("%s --record game.keys; echo $? > status" % KRONOBAL) as pane:
+            shutil.copy(os.path.join(TOP, "zodid.fnt"), pane.path("zodid.fnt"))
+            started = time.time()
+            pane.start_game()
+            pane.send("Enter")
+            pane.wait_for_text("Věci, které vidíš:")
+            for _ in range(3):  # the cigarettes, the matches, the watch
+                pane.send("e")
+                pane.wait_for_text("O co máš zájem?")
+                pane.send("a")
+                time.sleep(0.2)
+                pane.send("Enter")
+                time.sleep(0.3)
+            time.sleep(1.1)  # the watch must show the time that has passed
+            pane.send("u")
+            pane.wait_for_text("Kterou věc chceš použít?")
+            pane.send("c")
+            pane.wait_for_text("Je právě:")
+            time.sleep(0.3)
+            shown = pane.lines()
+            with open(pane.path("game.keys")) as f:
+                recorded = f.read()
+            # The recording is complete while the game still runs: every key is written at once.
+            self.assertTrue(recorded.endswith("ms> c\n"), recorded)
+            replayed = subprocess.run([SCRIPT, "-f", "game.keys"], cwd=pane.dir, capture_output=True, text=True,
+                                      timeout=60)
+        self.assertEqual(replayed.returncode, 2, replayed.stderr)  # the keys ran out, as the game waits
+        rows = replayed.stdout.split("\n")
+        self.assertTrue(rows[0].startswith("@ keys="), rows[0])
+        self.assertEqual([r.rstrip() for r in rows[1:26]], [line.rstrip() for line in shown])
+
+        lines = recorded.splitlines()
+        self.assertTrue(lines[0].startswith("# "))
+        start = int(re.fullmatch(r"<time=(\d+)>", lines[1]).group(1))
+        self.assertLessEqual(abs(start - started), 5)
+        keys = lines[2:]
+        self.assertTrue(all(re.fullmatch(r"<\+\d+ms> \S+", line) for line in keys), keys)
+        self.assertEqual([line.split()[1] for line in keys][-3:], ["<Enter>", "u", "c"])
+
+    def test_an_existing_file_or_a_symbolic_link_is_refused_and_left_as_it_was(self):
+        for name in ("existing", "link", "dangling"):
+            # The game starts once the files are there.
+            command = "until [ -e go ]; do sleep 0.05; done; %s --record %s 2> err; echo $? > status"
+            with self.subTest(name=name), Pane(command % (KRONOBAL, name)) as pane:
+                with open(pane.path("existing"), "w") as f:
+                    f.write("keep me\n")
+                os.symlink("existing", pane.path("link"))
+                os.symlink("nowhere", pane.path("dangling"))
+                open(pane.path("go"), "w").close()
+                self.assertEqual(pane.wait_for_file("status").strip(), "73")
+                with open(pane.path("err")) as f:
+                    error = f.read()
+                self.assertRegex(error, r"^kronobal: cannot record to %s: [^\n]+\n$" % name)
+                with open(pane.path("existing")) as f:
+                    self.assertEqual(f.read(), "keep me\n")
+                self.assertFalse(os.path.lexists(pane.path("nowhere")))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""kronobal-vga --record on a virtual X display: the game played with keys, then the
+recording replayed by kronobal-script draws the picture the window shows."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+GAME, SCRIPT = sys.argv[1:3]
+from xvfb_session import SKIP, Display, missing_tools  # noqa: E402
+import xvfb_test  # noqa: E402  (takes GAME and SCRIPT off the command line)
+from pictures import read_png  # noqa: E402
+
+TOP = xvfb_test.TOP
+
+
+class RecordedWindow(unittest.TestCase):
+    def wait_until(self, shown, picture, what):
+        deadline = time.monotonic() + 15
+        while not shown.matches(picture):
+            self.assertLess(time.monotonic(), deadline, "the window does not show " + what)
+            time.sleep(0.2)
+
+    def test_the_replay_of_a_recorded_window_game_draws_what_the_window_shows(self):
+        display = Display()
+        self.addCleanup(display.close)
+        folder = tempfile.mkdtemp(prefix="kronobal-window-record-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        shutil.copy(os.path.join(TOP, "zodid.fnt"), folder)
+        game = subprocess.Popen([GAME, "--record", "game.keys"], cwd=folder, env=display.env,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.addCleanup(game.stderr.close)
+        self.addCleanup(lambda: game.poll() is None and game.kill())
+        window = display.find_window("Kronobal")
+        shown = xvfb_test.WindowPicture(display, window)
+        # A key ends the title; the intro rolls on to its end, where the game waits.
+        display.keys("Return")
+        time.sleep(0.3)
+        display.keys("Return")  # thrown away while the intro rolls
+        self.wait_until(shown, xvfb_test.script_picture("<Enter>", folder), "the intro's end")
+        for keys, pause in ((["Return"], 0.7), (["s"], 0.4), (["c"], 0.5)):
+            display.keys(*keys)
+            time.sleep(pause)
+        with open(os.path.join(folder, "game.keys")) as f:
+            recorded = f.read()
+        self.assertRegex(recorded, r"\n<time=\d+>\n")
+        self.assertTrue(recorded.endswith("ms> c\n"), recorded)
+        picture = os.path.join(folder, "replay.png")
+        replay = subprocess.run([SCRIPT, "-f", "game.keys", "--picture", picture], cwd=folder,
+                                capture_output=True, text=True, timeout=60)
+        self.assertEqual(replay.returncode, 2, replay.stderr)
+        self.wait_until(shown, read_png(picture), "the replay's picture")
+        display.close_window(window)
+        self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
+        self.assertEqual(len(re.findall(r"^<\+\d+ms> ", recorded, re.M)), 5)
+
+
+if __name__ == "__main__":
+    if missing_tools():
+        print("skipped: no %s" % ", ".join(missing_tools()))
+        sys.exit(SKIP)
+    unittest.main()
