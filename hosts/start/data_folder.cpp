@@ -5,6 +5,8 @@
 
 #include <climits>
 
+#include "hosts/shell/shell.h"
+
 namespace start {
 
 namespace {
@@ -48,6 +50,17 @@ bool enter_data_folder(const std::string& player_directory) {
     if (player_directory.empty()) return false;
     const std::optional<std::string> folder = installed_data_folder();
     return folder && chdir(folder->c_str()) == 0;
+}
+
+Options launch(const Program& program, int argc, char** argv) {
+    Options options = read_command_line(program, argc, argv);
+    if (options.exit_status) return options;
+    const std::string player = player_directory();
+    if (enter_data_folder(player)) {
+        shell::set_start_directory(player);
+        options.record_path = seen_from(player, options.record_path);
+    }
+    return options;
 }
 
 }  // namespace start

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "hosts/start/command_line.h"
+
 namespace start {
 
 // The data folder beside an installed program: ../share/games/kronobal from the folder of
@@ -29,5 +31,10 @@ std::string player_directory();
 // changed, when there is none or it cannot be entered, or the player's directory is
 // unknown (relative file names could not be found from it again).
 bool enter_data_folder(const std::string& player_directory);
+
+// How a game program starts: its command line read, then, when it is installed, its data
+// folder entered, the boss key's shell left in the player's folder and the recording's
+// file name taken as the player meant it. `exit_status` set: the program is done.
+Options launch(const Program& program, int argc, char** argv);
 
 }  // namespace start

@@ -1,8 +1,6 @@
 // kronobal: the game in the player's terminal.
 #include "game/color_schemes.h"
 #include "game/turn_loop.h"
-#include "hosts/shell/shell.h"
-#include "hosts/start/command_line.h"
 #include "hosts/start/data_folder.h"
 #include "hosts/terminal/session.h"
 
@@ -19,11 +17,7 @@ constexpr start::Program program = {.name = "kronobal",
 }  // namespace
 
 int main(int argc, char** argv) {
-    const start::Options options = start::read_command_line(program, argc, argv);
+    const start::Options options = start::launch(program, argc, argv);
     if (options.exit_status) return *options.exit_status;
-    const std::string player = start::player_directory();
-    const bool moved = start::enter_data_folder(player);
-    if (moved) shell::set_start_directory(player);
-    const std::string record_path = moved ? start::seen_from(player, options.record_path) : options.record_path;
-    return terminal::play_in_terminal(kronobal::run_game, game_highlights, record_path);
+    return terminal::play_in_terminal(kronobal::run_game, game_highlights, options.record_path);
 }

@@ -107,4 +107,14 @@ DrawResult draw(Raster& raster, const pc::TextScreen& screen, bool cursor_lit) {
     return result;
 }
 
+PixelRect joined(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int right = std::max(a.x + a.width, b.x + b.width);
+    const int bottom = std::max(a.y + a.height, b.y + b.height);
+    const int x = std::min(a.x, b.x);
+    const int y = std::min(a.y, b.y);
+    return {.x = x, .y = y, .width = right - x, .height = bottom - y};
+}
+
 }  // namespace vga

@@ -33,6 +33,9 @@ struct PixelRect {
     bool empty() const { return width == 0 || height == 0; }
 };
 
+// The smallest rectangle that holds both: what a host still has to show after two draws.
+PixelRect joined(const PixelRect& a, const PixelRect& b);
+
 // The picture and what it was drawn from, so that the next draw redraws only the cells
 // that changed. About 1.2 MB: keep it on the heap.
 struct Raster {

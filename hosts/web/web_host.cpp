@@ -25,16 +25,6 @@ namespace {
 // Longest a game that only tests for keys may hold the page without a yield.
 constexpr std::int64_t MAX_MS_WITHOUT_YIELD = 50;
 
-vga::PixelRect joined(const vga::PixelRect& a, const vga::PixelRect& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    const int right = std::max(a.x + a.width, b.x + b.width);
-    const int bottom = std::max(a.y + a.height, b.y + b.height);
-    const int x = std::min(a.x, b.x);
-    const int y = std::min(a.y, b.y);
-    return {.x = x, .y = y, .width = right - x, .height = bottom - y};
-}
-
 // 0x00RRGGBB to the bytes R, G, B, 255 that an ImageData holds, as a little-endian word.
 std::uint32_t canvas_pixel(vga::Pixel pixel) {
     return 0xFF000000u | (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
@@ -71,7 +61,7 @@ bool WebHost::cursor_shown() const { return screen_ != nullptr && screen_->curso
 
 void WebHost::draw(std::int64_t now) {
     if (screen_ == nullptr) return;
-    unshown_ = joined(unshown_, vga::draw(*raster_, *screen_, vga::cursor_lit(now)).changed);
+    unshown_ = vga::joined(unshown_, vga::draw(*raster_, *screen_, vga::cursor_lit(now)).changed);
 }
 
 void WebHost::present(const pc::TextScreen& screen) {

@@ -18,16 +18,6 @@ namespace {
 
 constexpr std::int64_t NEVER = std::numeric_limits<std::int64_t>::max();
 
-vga::PixelRect joined(const vga::PixelRect& a, const vga::PixelRect& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    const int right = std::max(a.x + a.width, b.x + b.width);
-    const int bottom = std::max(a.y + a.height, b.y + b.height);
-    const int x = std::min(a.x, b.x);
-    const int y = std::min(a.y, b.y);
-    return {.x = x, .y = y, .width = right - x, .height = bottom - y};
-}
-
 // A key with a character of its own: with Alt or Ctrl it was taken as a key, and the text
 // SDL may send for it as well must not count again.
 bool types_text(SDL_Keycode key) { return key >= SDLK_SPACE && key < SDLK_DELETE; }
@@ -52,7 +42,7 @@ bool WindowHost::cursor_shown() const { return screen_ != nullptr && screen_->cu
 
 void WindowHost::draw(std::int64_t now) {
     if (screen_ == nullptr) return;
-    unshown_ = joined(unshown_, vga::draw(*raster_, *screen_, vga::cursor_lit(now)).changed);
+    unshown_ = vga::joined(unshown_, vga::draw(*raster_, *screen_, vga::cursor_lit(now)).changed);
 }
 
 void WindowHost::show_frame(std::int64_t now) {
