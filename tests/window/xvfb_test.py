@@ -110,6 +110,9 @@ class Window(unittest.TestCase):
             self.display.keys(*xdotool_keys)
             typed += " " + script_keys
             self.wait_for_picture(shown, script_picture(typed, self.folder), "the screen after" + typed)
+            # The intro is complete during its last line break's pause, while keys are still
+            # thrown away: let that moment pass before the next key.
+            time.sleep(0.3)
         self.display.close_window(window)
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
 
