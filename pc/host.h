@@ -49,6 +49,10 @@ class Host {
     virtual bool run_shell() = 0;
 };
 
+// The local time of day at a calendar second (seconds since 1970), in the time zone of the
+// process: how every host answers time_of_day from its own calendar.
+TimeOfDay local_time_of_day(std::int64_t calendar_seconds);
+
 // Thrown by a host to end the game early; carries the exit status the host wants.
 struct GameInterrupted {
     int exit_status;

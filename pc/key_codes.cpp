@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "pc/codepage.h"
+
 namespace pc {
 
 namespace {
@@ -49,5 +51,13 @@ KeyCode ctrl_letter_key(char letter) {
 }
 
 KeyCode character_key(std::uint8_t kamenicky_code) { return kamenicky_code; }
+
+std::optional<KeyCode> typed_key(char32_t character) {
+    if (character >= 0x20 && character < 0x7F) return ascii_key(static_cast<char>(character));
+    if (character < 0x80) return std::nullopt;
+    const int byte = kamenicky_from_unicode(character);
+    if (byte < 0) return std::nullopt;
+    return character_key(static_cast<std::uint8_t>(byte));
+}
 
 }  // namespace pc

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "pc/keyboard.h"
 
@@ -36,5 +37,10 @@ KeyCode ctrl_letter_key(char letter);
 // A character typed that has no key of its own (a Czech letter, alpha): its Kamenicky
 // code with scan code 0, as the PC delivers characters entered with Alt and the keypad.
 KeyCode character_key(std::uint8_t kamenicky_code);
+
+// The key that types `character`: printable ASCII with its key's scan code, a character of
+// the code page's upper half as character_key; nothing for control codes, DEL and the
+// characters Kamenicky lacks. Every host turns typed text into keys with it.
+std::optional<KeyCode> typed_key(char32_t character);
 
 }  // namespace pc

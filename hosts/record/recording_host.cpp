@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 
 #include "hosts/record/key_names.h"
 
@@ -69,12 +68,7 @@ void RecordingHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& k
     }
 }
 
-pc::TimeOfDay RecordingHost::time_of_day() {
-    const std::time_t now = static_cast<std::time_t>(calendar_seconds());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_hour, local.tm_min, local.tm_sec};
-}
+pc::TimeOfDay RecordingHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
 
 bool RecordingHost::run_shell() {
     const std::int64_t real_start = inner_.monotonic_ms();

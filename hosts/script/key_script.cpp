@@ -144,12 +144,10 @@ void KeyScriptParser::take_character(char32_t code) {
         state_ = State::comment;
     } else if (code == '<') {
         state_ = State::name;
-    } else if (code < 0x80 && code >= 0x20 && code != 0x7F) {
-        script_.keys.push_back(pc::ascii_key(static_cast<char>(code)));
+    } else if (const auto key = pc::typed_key(code)) {
+        script_.keys.push_back(*key);
     } else {
-        const int kamenicky = code >= 0x80 ? pc::kamenicky_from_unicode(code) : -1;
-        if (kamenicky < 0) return fail("no key types the character " + describe(code));
-        script_.keys.push_back(pc::character_key(static_cast<std::uint8_t>(kamenicky)));
+        return fail("no key types the character " + describe(code));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "hosts/script/script_host.h"
 
 #include <algorithm>
-#include <ctime>
 #include <utility>
 
 #include "pc/machine.h"  // run_machine
@@ -62,12 +61,7 @@ std::int64_t ScriptHost::monotonic_ms() { return now_ms_; }
 
 std::int64_t ScriptHost::calendar_seconds() { return settings_.start_time + now_ms_ / 1000; }
 
-pc::TimeOfDay ScriptHost::time_of_day() {
-    const std::time_t now = static_cast<std::time_t>(calendar_seconds());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_hour, local.tm_min, local.tm_sec};
-}
+pc::TimeOfDay ScriptHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
 
 bool ScriptHost::run_shell() {
     ++shell_runs_;

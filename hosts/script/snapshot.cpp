@@ -9,29 +9,6 @@
 
 namespace script {
 
-std::string row_text(const pc::TextScreen& screen, int row, pc::Font font) {
-    std::string line;
-    for (int column = 1; column <= screen.columns; ++column)
-        pc::append_utf8(line, pc::cell_unicode(screen.at(column, row).character, font));
-    return line;
-}
-
-std::string color_row(const pc::TextScreen& screen, int row, ColorLayer layer) {
-    static const char hex[] = "0123456789abcdef";
-    std::string line;
-    for (int column = 1; column <= screen.columns; ++column) {
-        const pc::Cell& cell = screen.at(column, row);
-        line += hex[layer == ColorLayer::text ? cell.text_color & 15 : cell.background & 7];
-    }
-    return line;
-}
-
-std::string screen_header(const pc::TextScreen& screen) {
-    return "mode=" + std::to_string(screen.mode) + " cursor=" + std::to_string(screen.cursor_column) + "," +
-           std::to_string(screen.cursor_row) +
-           " cursor_visible=" + (screen.cursor_type != pc::CURSOR_HIDDEN ? "1" : "0");
-}
-
 namespace {
 
 // Every byte of each font's code page as the UTF-8 a snapshot writes for it, made once:
@@ -40,24 +17,19 @@ struct alignas(8) Encoded {
     char bytes[4];
     std::uint8_t length;
 };
+using Encoding = std::array<Encoded, 256>;
 struct EncodingTable {
-    std::array<Encoded, 256> plain[2];
-    std::array<Encoded, 256> json[2];
+    Encoding plain[2];
+    Encoding json[2];
 };
 
 Encoded encode(char32_t code, bool json) {
+    std::string utf8;
+    if (json && (code == '"' || code == '\\')) utf8 += '\\';
+    pc::append_utf8(utf8, code);
     Encoded e{};
-    if (json && (code == '"' || code == '\\')) e.bytes[e.length++] = '\\';
-    if (code < 0x80) {
-        e.bytes[e.length++] = static_cast<char>(code);
-    } else if (code < 0x800) {
-        e.bytes[e.length++] = static_cast<char>(0xC0 | (code >> 6));
-        e.bytes[e.length++] = static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        e.bytes[e.length++] = static_cast<char>(0xE0 | (code >> 12));
-        e.bytes[e.length++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        e.bytes[e.length++] = static_cast<char>(0x80 | (code & 0x3F));
-    }
+    e.length = static_cast<std::uint8_t>(utf8.size());
+    std::memcpy(e.bytes, utf8.data(), utf8.size());
     return e;
 }
 
@@ -75,7 +47,9 @@ const EncodingTable& encoding_table() {
     return table;
 }
 
-// Appends to a SnapshotText, which has room for the longest snapshot.
+int font_index(pc::Font font) { return font == pc::Font::game ? 1 : 0; }
+
+// Appends to a buffer that has room for all it is given, and 4 bytes more.
 struct Writer {
     char* at;
 
@@ -84,8 +58,8 @@ struct Writer {
     void number(long long value) { at = std::to_chars(at, at + 24, value).ptr; }
     // Reads go to locals first: every byte written could alias the screen, as far as the
     // compiler knows, and would make it read each cell again.
-    void row(const pc::TextScreen& screen, int row, const std::array<Encoded, 256>& encoding, int columns) {
-        const pc::Cell* const cells = &screen.at(1, row);
+    void row(const pc::TextScreen& screen, int row, const Encoding& encoding, int columns) {
+        const pc::Cell* const cells = screen.row_cells(row);
         char* out = at;
         for (int column = 0; column < columns; ++column) {
             const Encoded& e = encoding[cells[column].character];
@@ -94,30 +68,57 @@ struct Writer {
         }
         at = out;
     }
-    void color_rows(const pc::TextScreen& screen, ColorLayer layer) {
+    void color_row(const pc::TextScreen& screen, int row, ColorLayer layer) {
         static constexpr char hex[] = "0123456789abcdef";
-        const int columns = screen.columns;  // a multiple of 8
-        const int mask = layer == ColorLayer::text ? 15 : 7;
-        const int offset = layer == ColorLayer::text ? 1 : 2;  // the colour's byte in a cell
+        const pc::Cell* const cells = screen.row_cells(row);
+        char* out = at;
+        for (int column = 0; column < screen.columns; ++column)
+            out[column] = hex[layer == ColorLayer::text ? cells[column].text_color & 15 : cells[column].background & 7];
+        at = out + screen.columns;
+    }
+    void color_rows(const pc::TextScreen& screen, ColorLayer layer) {
         put('[');
         for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
             if (row > 1) put(',');
             put('"');
-            const auto* const cells = reinterpret_cast<const std::uint8_t*>(&screen.at(1, row));
-            char* out = at;
-            for (int column = 0; column < columns; column += 8) {
-                char digits[8];
-                for (int i = 0; i < 8; ++i) digits[i] = hex[cells[(column + i) * sizeof(pc::Cell) + offset] & mask];
-                std::memcpy(out + column, digits, 8);
-            }
-            at = out + columns;
+            color_row(screen, row, layer);
             put('"');
         }
         put(']');
     }
+    void header(const pc::TextScreen& screen) {
+        put("mode=");
+        number(screen.mode);
+        put(" cursor=");
+        number(screen.cursor_column);
+        put(',');
+        number(screen.cursor_row);
+        put(screen.cursor_type != pc::CURSOR_HIDDEN ? " cursor_visible=1" : " cursor_visible=0");
+    }
 };
 
+// A string made by one Writer call, for the pieces the golden screens share.
+template <typename Write>
+std::string written(Write write) {
+    char buffer[pc::MAX_COLUMNS * 4 + 8];
+    Writer w{buffer};
+    write(w);
+    return std::string(buffer, w.at);
+}
+
 }  // namespace
+
+std::string row_text(const pc::TextScreen& screen, int row, pc::Font font) {
+    return written([&](Writer& w) { w.row(screen, row, encoding_table().plain[font_index(font)], screen.columns); });
+}
+
+std::string color_row(const pc::TextScreen& screen, int row, ColorLayer layer) {
+    return written([&](Writer& w) { w.color_row(screen, row, layer); });
+}
+
+std::string screen_header(const pc::TextScreen& screen) {
+    return written([&](Writer& w) { w.header(screen); });
+}
 
 void write_text_snapshot(const Snapshot& snapshot, SnapshotText& out) {
     const pc::TextScreen& screen = snapshot.screen;
@@ -126,17 +127,13 @@ void write_text_snapshot(const Snapshot& snapshot, SnapshotText& out) {
     w.number(snapshot.keys_pressed);
     w.put(" ms=");
     w.number(snapshot.ms);
-    w.put(" mode=");
-    w.number(screen.mode);
-    w.put(" cursor=");
-    w.number(screen.cursor_column);
-    w.put(',');
-    w.number(screen.cursor_row);
-    w.put(screen.cursor_type != pc::CURSOR_HIDDEN ? " cursor_visible=1\n" : " cursor_visible=0\n");
-    const auto& encoding = encoding_table().plain[screen.font == pc::Font::game ? 1 : 0];
+    w.put(' ');
+    w.header(screen);
+    w.put('\n');
+    const Encoding& encoding = encoding_table().plain[font_index(screen.font)];
     for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
         // Trailing blanks are left out, so only the cells before them are written.
-        const pc::Cell* cell = &screen.at(1, row);
+        const pc::Cell* cell = screen.row_cells(row);
         int columns = screen.columns;
         while (columns > 0 && encoding[cell[columns - 1].character].bytes[0] == ' ' &&
                encoding[cell[columns - 1].character].length == 1)
@@ -167,7 +164,7 @@ void write_json_snapshot(const Snapshot& snapshot, SnapshotText& out) {
     for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
         if (row > 1) w.put(',');
         w.put('"');
-        w.row(screen, row, encoding_table().json[screen.font == pc::Font::game ? 1 : 0], screen.columns);
+        w.row(screen, row, encoding_table().json[font_index(screen.font)], screen.columns);
         w.put('"');
     }
     w.put("],\"fg\":");

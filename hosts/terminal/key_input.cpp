@@ -49,11 +49,7 @@ std::optional<pc::KeyCode> character_code(std::uint32_t code) {
         default: break;
     }
     if (code >= 1 && code <= 26) return pc::ctrl_letter_key(static_cast<char>('a' + code - 1));
-    if (code >= 0x20 && code < 0x7F) return pc::ascii_key(static_cast<char>(code));
-    if (code < 0x80) return std::nullopt;
-    const int byte = pc::kamenicky_from_unicode(static_cast<char32_t>(code));
-    if (byte < 0) return std::nullopt;
-    return pc::character_key(static_cast<std::uint8_t>(byte));
+    return pc::typed_key(static_cast<char32_t>(code));
 }
 
 // What follows an Esc at once: a letter makes Alt with it, the letter's scan code alone.

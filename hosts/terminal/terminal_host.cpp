@@ -21,6 +21,14 @@ namespace {
 // long. This many reports in a row, with nothing read, mean the terminal has gone.
 constexpr int HUNG_UP_AFTER_EMPTY_READS = 3;
 
+// The clock pauses are measured against, to the nanosecond, so that a pause ends on its
+// very millisecond.
+std::int64_t monotonic_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 }  // namespace
 
 TerminalHost::TerminalHost(Painter& painter, int input_fd, int output_fd)
@@ -31,20 +39,11 @@ void TerminalHost::present(const pc::TextScreen& screen) {
     painter_.present(screen);
 }
 
-std::int64_t TerminalHost::monotonic_ms() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
+std::int64_t TerminalHost::monotonic_ms() { return monotonic_ns() / 1000000; }
 
 std::int64_t TerminalHost::calendar_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-pc::TimeOfDay TerminalHost::time_of_day() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_hour, local.tm_min, local.tm_sec};
-}
+pc::TimeOfDay TerminalHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
 
 void TerminalHost::take_back_terminal() {
     fit_to_terminal(output_fd_);
@@ -112,16 +111,6 @@ bool TerminalHost::wait_for_activity(const timespec* timeout) {
     readable_but_empty_ = 0;
     return true;
 }
-
-namespace {
-
-std::int64_t monotonic_ns() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-}  // namespace
 
 // A wake-up costs one poll: the keys are read only when the poll saw some, and the signals
 // looked at only when a handler noted one. A pause ends on the very millisecond the game's

@@ -39,11 +39,7 @@ std::optional<pc::KeyCode> typed_character(std::string_view key) {
     std::size_t at = 0;
     const char32_t character = pc::next_utf8(key, at);
     if (at != key.size()) return std::nullopt;  // a name ("Shift", "Dead"), not one character
-    if (character >= 0x20 && character < 0x7F) return pc::ascii_key(static_cast<char>(character));
-    if (character < 0x80) return std::nullopt;
-    const int byte = pc::kamenicky_from_unicode(character);
-    if (byte < 0) return std::nullopt;
-    return pc::character_key(static_cast<std::uint8_t>(byte));
+    return pc::typed_key(character);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "hosts/vga/cursor_blink.h"
 
@@ -48,12 +47,7 @@ std::int64_t WebHost::monotonic_ms() { return static_cast<std::int64_t>(emscript
 
 std::int64_t WebHost::calendar_seconds() { return start_seconds_ + (monotonic_ms() - start_ms_) / 1000; }
 
-pc::TimeOfDay WebHost::time_of_day() {
-    const std::time_t now = static_cast<std::time_t>(calendar_seconds());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_hour, local.tm_min, local.tm_sec};
-}
+pc::TimeOfDay WebHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
 
 bool WebHost::run_shell() { return false; }
 

@@ -52,13 +52,7 @@ bool toggles_fullscreen(SDL_Keycode key, Uint16 modifiers) {
 void typed_keys(const char* text, const std::function<void(pc::KeyCode)>& deliver) {
     const std::string_view typed(text);
     for (std::size_t at = 0; at < typed.size();) {
-        const char32_t code = pc::next_utf8(typed, at);
-        if (code >= 0x20 && code < 0x7F) {
-            deliver(pc::ascii_key(static_cast<char>(code)));
-        } else if (code >= 0x80) {
-            const int byte = pc::kamenicky_from_unicode(code);
-            if (byte >= 0) deliver(pc::character_key(static_cast<std::uint8_t>(byte)));
-        }
+        if (const auto key = pc::typed_key(pc::next_utf8(typed, at))) deliver(*key);
     }
 }
 

@@ -31,12 +31,7 @@ std::int64_t WindowHost::monotonic_ms() { return static_cast<std::int64_t>(SDL_G
 
 std::int64_t WindowHost::calendar_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-pc::TimeOfDay WindowHost::time_of_day() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_hour, local.tm_min, local.tm_sec};
-}
+pc::TimeOfDay WindowHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
 
 bool WindowHost::cursor_shown() const { return screen_ != nullptr && screen_->cursor_type != pc::CURSOR_HIDDEN; }
 
