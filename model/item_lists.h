@@ -2,7 +2,7 @@
 // caller checks the count against the capacity first, as every rule for adding says.
 #pragma once
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 
 namespace kronobal {
 
