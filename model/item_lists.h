@@ -1,5 +1,5 @@
 // Counting, appending and removing objects in an item list. Appending checks nothing: the
-// caller checks the count against the capacity first, as every rule for adding says.
+// caller checks the count against the capacity first.
 #pragma once
 
 #include "model/world_model.h"

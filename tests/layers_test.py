@@ -27,7 +27,7 @@ def layer_of(path, layers):
             return index
     for index, entries in enumerate(layers):
         for entry in entries:
-            if path.startswith(entry + "/") and not any(stem == e for l in layers for e in l):
+            if path.startswith(entry + "/") and not any(stem == e for layer in layers for e in layer):
                 return index
     return None
 
