@@ -1,4 +1,5 @@
-// What a host (terminal, window, key script) offers the emulated PC. The PC is the only
+// What a host (the terminal, the window, the browser's page, the key script, and the
+// recorder that wraps the terminal or the window) offers the emulated PC. The PC is the only
 // caller; the game never sees a host. Every call happens on the game's one thread.
 #pragma once
 
