@@ -9,7 +9,9 @@ import shlex
 import shutil
 import subprocess
 import tempfile
+import signal
 import time
+import uuid
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 UTF8 = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
@@ -90,7 +92,10 @@ def script_screen(script_binary, keys):
 
 
 class Pane:
-    """One tmux server with one pane running `command` (a shell command line)."""
+    """One tmux server with one pane running `command` (a shell command line).
+
+    Whatever the pane starts carries the pane's mark in its environment, so that close()
+    can find and end what outlived the terminal."""
 
     def __init__(self, command, width=80, height=25, env=None, cwd=None):
         self.dir = tempfile.mkdtemp(prefix="kronobal-tmux-")
@@ -98,8 +103,9 @@ class Pane:
         config = os.path.join(self.dir, "tmux.conf")
         with open(config, "w") as f:
             f.write("set -g status off\nset -g default-terminal tmux-256color\nset -g escape-time 0\n")
-        environment = dict(UTF8)
+        environment = dict(UTF8, KRONOBAL_TEST_MARK=uuid.uuid4().hex)
         environment.update(env or {})  # a value of None removes the variable
+        self.mark = environment["KRONOBAL_TEST_MARK"]
         unset = ["-u " + k for k, v in environment.items() if v is None]
         assign = ["%s=%s" % (k, shlex.quote(v)) for k, v in environment.items() if v is not None]
         inner = "cd %s && exec env %s sh -c %s" % (
@@ -173,8 +179,23 @@ class Pane:
         with open(self.path(name)) as f:
             return f.read()
 
+    def quit(self, key="Escape"):
+        """Asks the game to end with `key` and answers yes."""
+        self.send(key)
+        self.wait_for_text("[A/N]")
+        self.send("a")
+
     def close(self):
         self.tmux("kill-server")
+        # A process that ignores SIGHUP outlives its terminal: it ends here, not after the test.
+        end = time.monotonic() + 2
+        while processes_marked(self.mark) and time.monotonic() < end:
+            time.sleep(0.05)
+        for pid in processes_marked(self.mark):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
         shutil.rmtree(self.dir, ignore_errors=True)
 
     def __enter__(self):
@@ -182,6 +203,14 @@ class Pane:
 
     def __exit__(self, *exc):
         self.close()
+
+
+def assert_given_back(test, pane):
+    """The terminal is as the game found it: the mode the pane's shell noted in `before`
+    and again in `after`, out of the alternate screen, the cursor shown."""
+    test.assertEqual(pane.wait_for_file("after"), pane.wait_for_file("before"), "the terminal's mode")
+    test.assertEqual(pane.tmux("display-message", "-p", "#{alternate_on} #{cursor_flag}").split(), ["0", "1"],
+                     "out of the alternate screen, the cursor shown")
 
 
 def process_alive(pid):
