@@ -70,13 +70,13 @@ def wrapped(default_signals):
 
 class GivingTheTerminalBack(unittest.TestCase):
     def signal_ends_the_game(self, number, send, default_signals):
-        with Pane(wrapped(default_signals)) as pane:
+        with Pane(wrapped(default_signals), gated=True) as pane:
             send(pane, start(pane))
             self.assertEqual(pane.wait_for_file("status").strip(), str(128 + number))
             assert_given_back(self, pane)
 
     def closed_terminal_ends_the_game_without_spinning(self, default_signals):
-        with Pane(wrapped(default_signals)) as pane:
+        with Pane(wrapped(default_signals), gated=True) as pane:
             pid = start(pane)
             pane.tmux("kill-server")
             self.assertTrue(wait_until_gone(pid, 5), "the game outlived its terminal")

@@ -95,9 +95,13 @@ class Pane:
     """One tmux server with one pane running `command` (a shell command line).
 
     Whatever the pane starts carries the pane's mark in its environment, so that close()
-    can find and end what outlived the terminal."""
+    can find and end what outlived the terminal. A gated pane runs its command only once
+    start_game() has typed the key that skips the title, however slow the machine."""
 
-    def __init__(self, command, width=80, height=25, env=None, cwd=None):
+    def __init__(self, command, width=80, height=25, env=None, cwd=None, gated=False):
+        self.gated = gated
+        if gated:
+            command = "until [ -e ready ]; do sleep 0.02; done; " + command
         self.dir = tempfile.mkdtemp(prefix="kronobal-tmux-")
         self.socket = "kronobal-test"  # in our own directory, which close() removes
         config = os.path.join(self.dir, "tmux.conf")
@@ -160,6 +164,8 @@ class Pane:
         """Waits for the game, ends its title with a key and waits for the intro. A key
         pressed during the title lets its round of three lines finish first."""
         self.send("Space")  # typed ahead, the key skips the whole title
+        if self.gated:
+            open(self.path("ready"), "w").close()
         self.wait_for_game()
         self.wait_for_text(INTRO_LAST_WORDS, timeout)
         # Keys typed while the intro still rolls (its last line break and pause) are
