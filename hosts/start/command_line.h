@@ -1,5 +1,5 @@
 // The command line of the games a person plays (kronobal, kronobal-vga): --help,
-// --version and --record FILE, nothing else.
+// --version, --record FILE and --no-shell, nothing else.
 #pragma once
 
 #include <optional>
@@ -17,6 +17,7 @@ struct Program {
 struct Options {
     std::optional<int> exit_status;  // set when the program is done (help, version, an error)
     std::string record_path;         // empty: no recording
+    bool no_shell = false;           // the boss key runs no program (a game for strangers)
 };
 
 // Reads the arguments; prints help and version to standard output, an error as one line on
