@@ -199,6 +199,12 @@ class GameServer(unittest.TestCase):
 
         games = self.games_by_player()
         self.assertEqual(sorted(games), list(range(len(clients))), "one game for each player")
+        with open("/proc/%d/limits" % games[0]) as f:
+            limits = {line[:26].strip(): line[26:].split()[0] for line in f.read().splitlines()[1:]}
+        expected = {"Max cpu time": "600", "Max processes": "0", "Max core file size": "0"}
+        if not SANITIZED:
+            expected["Max address space"] = "268435456"
+        self.assertEqual({name: limits[name] for name in expected}, expected, "the recipe's limits")
         kinds = {name for name, _ in self.account_processes().values()}
         self.assertEqual(kinds, {"sshd", "kronobal"}, "nothing but the games and their sessions runs")
         for client in clients:
