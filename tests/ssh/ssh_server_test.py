@@ -274,6 +274,12 @@ class GameServer(unittest.TestCase):
             total_cpu += cpu
             print("  %-15s PSS %6.0f KiB   CPU %5.1f ms" % (label, pss, cpu))
         print("  %-15s PSS %6.0f KiB   CPU %5.1f ms" % ("together", total_pss, total_cpu))
+        # Then all of them waiting for the player's key: what idle players cost.
+        processes = [p for pid in games.values() for p in (pid, parent_of(pid), parent_of(parent_of(pid)))]
+        before = sum(cpu_ms(p) for p in processes)
+        time.sleep(2)
+        idle = sum(cpu_ms(p) for p in processes) - before
+        print("  all %d sessions waiting for a key 2 s: %.1f ms of CPU together" % (len(games), idle))
 
 
 def alive(pid):
