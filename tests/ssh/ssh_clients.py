@@ -32,14 +32,11 @@ class Client:
         self.mark = len(self.seen)
 
     def read(self):
+        """What has come, up to 64 KiB: the next select finds the rest."""
         try:
-            while True:
-                data = os.read(self.master, 65536)
-                if not data:
-                    return
-                self.seen += data
+            self.seen += os.read(self.master, 65536)
         except (BlockingIOError, OSError):
-            return
+            pass  # nothing yet, or the client has gone
 
     def text(self, since=0):
         """The letters shown since `since`, without spaces: the terminal writer moves the cursor
