@@ -205,7 +205,7 @@ class GameServer(unittest.TestCase):
         if not SANITIZED:
             expected["Max address space"] = "268435456"
         self.assertEqual({name: limits[name] for name in expected}, expected, "the recipe's limits")
-        kinds = {name for name, _ in self.account_processes().values()}
+        kinds = set(self.account_processes().values())
         self.assertEqual(kinds, {"sshd", "kronobal"}, "nothing but the games and their sessions runs")
         for client in clients:
             self.assertNotIn("shell-", client.text(), "the client's own command never ran")
@@ -240,14 +240,14 @@ class GameServer(unittest.TestCase):
         for pid in processes_of(self.uid):
             try:
                 with open("/proc/%d/comm" % pid) as f:
-                    found[pid] = (f.read().strip(), pid)
+                    found[pid] = f.read().strip()
             except OSError:
                 pass
         return found
 
     def games_by_player(self):
         games = {}
-        for pid, (name, _) in self.account_processes().items():
+        for pid, name in self.account_processes().items():
             if name != "kronobal":
                 continue
             with open("/proc/%d/environ" % pid, "rb") as f:
