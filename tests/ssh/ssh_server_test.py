@@ -70,6 +70,11 @@ class GameServer(unittest.TestCase):
 
     @classmethod
     def set_up_server(cls):
+        # An account left by a run that was killed (a ctest timeout) goes first.
+        for entry in pwd.getpwall():
+            left = re.fullmatch(r"kronobal-ssh-(\d+)", entry.pw_name)
+            if left and not os.path.exists("/proc/" + left.group(1)):
+                subprocess.run(["userdel", entry.pw_name], capture_output=True, timeout=30)
         scratch = tempfile.mkdtemp(prefix="kronobal-ssh-")
         cls.cleanups.append(lambda: shutil.rmtree(scratch, ignore_errors=True))
         os.chmod(scratch, 0o755)  # the players' account reads its keys and the game here
