@@ -1,5 +1,5 @@
 // The command line of the games a person plays (kronobal, kronobal-vga): --help,
-// --version and --record FILE, nothing else. kronobal-script reads its own (see
+// --version, --record FILE and --no-shell, nothing else. kronobal-script reads its own (see
 // hosts/script/command_line.h) with the same exit status for a bad one.
 #pragma once
 
@@ -18,6 +18,7 @@ struct Program {
 struct Options {
     std::optional<int> exit_status;  // set when the program is done (help, version, an error)
     std::string record_path;         // empty: no recording
+    bool no_shell = false;           // the boss key runs no program (a game for strangers)
 };
 
 // Reads the arguments; prints help and version to standard output, an error as one line on
