@@ -110,8 +110,9 @@ var kronobal = (function () {
     const ratio = window.devicePixelRatio || 1;
     const width = Math.round(stage.clientWidth * ratio), height = Math.round(stage.clientHeight * ratio);
     if (width <= 0 || height <= 0) return;
-    const shownWidth = Math.max(1, Math.min(width, Math.floor(height * 4 / 3)));
-    const shownHeight = Math.max(1, Math.floor(shownWidth * 3 / 4));
+    const byHeight = width * 3 >= height * 4;
+    const shownWidth = Math.max(1, byHeight ? Math.floor(height * 4 / 3) : width);
+    const shownHeight = Math.max(1, byHeight ? height : Math.floor(width * 3 / 4));
     const newAcross = Math.max(1, Math.floor(shownWidth / WIDTH));
     const newDown = Math.max(1, Math.floor(shownHeight / HEIGHT));
     if (newAcross !== across || newDown !== down) {
@@ -162,6 +163,7 @@ var kronobal = (function () {
       shownRows[index] = key;
       const line = textView.children[index];
       line.textContent = '';
+      line.classList.toggle('blank', row.text === '');
       // Trailing blanks on black are nothing to show.
       let end = row.words.length;
       while (end > 0 && (row.words[end - 1] >>> 8) === 0x20 && ((row.words[end - 1] >> 4) & 7) === 0) --end;
@@ -188,6 +190,7 @@ var kronobal = (function () {
     requestAnimationFrame(() => {
       textViewFrame = false;
       if (page.state === 'running') renderText(readScreen());
+      stage.scrollTop = stage.scrollHeight;   // the game writes from the bottom up
     });
   }
 
@@ -307,6 +310,7 @@ var kronobal = (function () {
     textButton.setAttribute('aria-pressed', String(on));
     if (on && page.state === 'running') renderText(readScreen());
     fit();
+    stage.scrollTop = stage.scrollHeight;
     backToGame();
   });
 
