@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "hosts/vga/rasteriser.h"
+#include "hosts/window/sharp_picture.h"
 #include "pc/host.h"
 
 namespace window {
@@ -47,6 +48,7 @@ class WindowHost final : public pc::Host {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Texture* picture_;
+    SharpPicture sharp_;
     std::unique_ptr<vga::Raster> raster_;
     const pc::TextScreen* screen_ = nullptr;  // the PC's screen, for the cursor's blink
     vga::PixelRect unshown_;                  // drawn into the raster, not yet into the texture
