@@ -183,18 +183,7 @@ async function cellCentre(page, column, row) {
 
 async function playedByKeysAndTaps() {
   const page = await newPage({hasTouch: true, isMobile: true, viewport: {width: 800, height: 900}});
-  // The font is held back until a key waits, so that the key is there at the title's first
-  // test of the keyboard and ends it at once, as in kronobal-script.
-  let releaseFont;
-  const fontHeld = new Promise((resolve) => { releaseFont = resolve; });
-  await page.route('**/zodid.fnt', async (route) => {
-    await fontHeld;
-    await route.continue();
-  });
-  await page.goto(`${address}?time=0`);
-  await page.waitForFunction(() => kronobal.state === 'ready');
-  await page.keyboard.press('Space');
-  releaseFont();
+  await pastTheTitle(page);
   await settled(page);
 
   check(await page.locator('#buttons').isVisible(), 'a touch screen shows the buttons');
@@ -246,9 +235,9 @@ async function waitsWith(page, text) {
   await page.waitForFunction((wanted) => kronobal.waitingForKey && kronobal.text().includes(wanted), text);
 }
 
-// Past the title to the intro, then the first turn. The font is held back until Space is
-// pressed, so that the key is there at the title's first test of the keyboard.
-async function toTheFirstTurn(page) {
+// Loads the page and presses Space. The font is held back until then, so that the key is
+// there at the title's first test of the keyboard and ends it at once, as in kronobal-script.
+async function pastTheTitle(page) {
   let releaseFont;
   const fontHeld = new Promise((resolve) => { releaseFont = resolve; });
   await page.route('**/zodid.fnt', async (route) => {
@@ -259,6 +248,11 @@ async function toTheFirstTurn(page) {
   await page.waitForFunction(() => kronobal.state === 'ready');
   await page.keyboard.press('Space');
   releaseFont();
+}
+
+// Past the title to the intro, then the first turn.
+async function toTheFirstTurn(page) {
+  await pastTheTitle(page);
   await waitsWith(page, 'Po letech bádání');
   await page.keyboard.press('Enter');
   await waitsWith(page, 'Ocitl ses');
@@ -443,7 +437,8 @@ async function helpTextViewAndFocus() {
   await page.keyboard.press('Escape');
   check(!(await page.locator('#help').isVisible()) && !(await page.evaluate(() => kronobal.text())).includes('Opravdu'),
         'Esc closes the help, and the game does not take it');
-  check(await page.evaluate(() => document.activeElement.id) === 'stage', 'the focus is back on the game');
+  check(await page.waitForFunction(() => document.activeElement.id === 'stage', null, {timeout: 3000}).then(() => true, () => false),
+        'the focus is back on the game');
   await page.click('#help-button');
   await page.mouse.click(20, 20);
   check(!(await page.locator('#help').isVisible()), 'a tap closes the help');
