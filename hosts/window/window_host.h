@@ -48,7 +48,6 @@ class WindowHost final : public pc::Host {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Texture* picture_;
-    SharpPicture sharp_;
     std::unique_ptr<vga::Raster> raster_;
     const pc::TextScreen* screen_ = nullptr;  // the PC's screen, for the cursor's blink
     vga::PixelRect unshown_;                  // drawn into the raster, not yet into the texture
@@ -57,6 +56,7 @@ class WindowHost final : public pc::Host {
     bool quit_ = false;
     bool drop_next_text_ = false;  // the text of a key press already taken as a key
     int frames_shown_ = 0;
+    SharpPicture sharp_;  // the picture at its whole scale, smoothed from there
 };
 
 }  // namespace window
