@@ -342,6 +342,8 @@ async function onAPhoneUpright() {
         `after s the live region tells the next location (${JSON.stringify(heard.live?.slice(0, 60))}…)`);
   await page.tap('#buttons button[aria-label="Vezmi / E"]');
   await settled(page);
+  heard = await heardByAScreenReader(page);
+  check(heard.live === 'Není co vzít!', `a command's answer is all the live region tells (${JSON.stringify(heard.live)})`);
   await page.tap('#text-button');
   await page.waitForFunction(() => document.getElementById('text').innerText.includes('Není co vzít!'));
   const textView = await page.evaluate(() => {

@@ -216,7 +216,9 @@ var kronobal = (function () {
     const rows = readScreen();
     renderText(rows);
     const now = rows.map((row) => row.text);
-    const said = newRows(heard, now).map((text) => text.trim()).filter((text) => text !== '');
+    // A menu's leader dots are for the eyes: said, they would be a row of "dot dot dot".
+    const said = newRows(heard, now).map((text) => text.replace(/\.{3,}/g, ' – ').trim())
+      .filter((text) => text !== '');
     heard = now;
     if (said.length === 0) return;
     const announcement = said.join('\n');
