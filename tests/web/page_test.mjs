@@ -453,6 +453,9 @@ async function helpTextViewAndFocus() {
     return span ? getComputedStyle(span).color : null;
   });
   check(key === 'rgb(255, 255, 85)', `the text view keeps the highlights: VEzmi's E is yellow (${key})`);
+  await page.locator('#text span', {hasText: /^ih\b/}).click({position: {x: 2, y: 8}});
+  await waitsWith(page, 'Ocitl ses');
+  check(true, 'a tap on "Jih" in the text view walks south');
   await page.click('#text-button');
   check(await page.locator('#screen').isVisible(), 'the picture comes back');
   await page.context().close();

@@ -298,7 +298,25 @@ var kronobal = (function () {
     tap(touch.clientX, touch.clientY);
   });
   canvas.addEventListener('click', (event) => tap(event.clientX, event.clientY));
-  textView.addEventListener('click', () => { if (page.state === 'running') pressNamed(' '); });
+  // In the text view a tap on a letter stands for the cell of that letter.
+  function keyInText(clientX, clientY) {
+    const range = document.caretRangeFromPoint ? document.caretRangeFromPoint(clientX, clientY) : null;
+    const span = range ? range.startContainer.parentElement : null;
+    const line = span ? span.parentElement : null;
+    if (line === null || line.parentElement !== textView) return -1;
+    let column = range.startOffset;
+    for (let before = span.previousSibling; before !== null; before = before.previousSibling)
+      column += before.textContent.length;
+    const row = Array.prototype.indexOf.call(textView.children, line);
+    const columns = HEAPU32[_kronobal_screen_cells() >> 2];
+    return _kronobal_key_at((column + 0.5) / columns, (row + 0.5) / ROWS);
+  }
+  textView.addEventListener('click', (event) => {
+    if (page.state !== 'running') return;
+    const key = keyInText(event.clientX, event.clientY);
+    if (key >= 0) page.press(key);
+    else pressNamed(' ');
+  });
 
   for (const button of document.querySelectorAll('#buttons button')) {
     button.addEventListener('mousedown', (event) => event.preventDefault());  // keep the focus
