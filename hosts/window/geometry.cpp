@@ -16,10 +16,7 @@ Rect picture_rect(int drawable_width, int drawable_height) {
     const int width = std::max(drawable_width, 1);
     const int height = std::max(drawable_height, 1);
     Rect picture;
-    if (const int scale = whole_scale(width, height); scale >= 1) {
-        picture.width = SHOWN_WIDTH * scale;
-        picture.height = SHOWN_HEIGHT * scale;
-    } else if (width * SHOWN_HEIGHT <= height * SHOWN_WIDTH) {
+    if (width * SHOWN_HEIGHT <= height * SHOWN_WIDTH) {
         picture.width = width;
         picture.height = std::max(1, width * SHOWN_HEIGHT / SHOWN_WIDTH);
     } else {

@@ -1,6 +1,7 @@
 // Where the picture goes in the window. The PC's monitor showed the 720x400 picture on a 4:3
 // tube, so its pixels were a little taller than wide: shown at its own shape it would look
-// squashed. Here it is shown 720 by 540 for every whole step of scale.
+// squashed. Here it is shown at 4:3, as large as the window holds (sharp_picture.h keeps
+// it sharp); the window opens at 720 by 540 for a whole step of scale.
 #pragma once
 
 namespace window {
@@ -20,10 +21,8 @@ struct Rect {
 // usable part of the screen (both in the same units), at least 1.
 int opening_scale(int usable_width, int usable_height);
 
-// The picture's place in a drawable of this many pixels, centred, black around it. A
-// drawable that holds the picture at a whole scale shows the largest such (every source
-// column exactly that many pixels wide, so glyphs keep their shape); a smaller one shows the
-// largest 4:3 picture that fits.
+// The picture's place in a drawable of this many pixels: the largest 4:3 that fits,
+// centred, black around it.
 Rect picture_rect(int drawable_width, int drawable_height);
 
 }  // namespace window

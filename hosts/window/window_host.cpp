@@ -45,9 +45,10 @@ void WindowHost::show_frame(std::int64_t now) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const Rect place = picture_rect(width, height);
     const SDL_Rect target = {place.x, place.y, place.width, place.height};
+    SDL_Texture* const shown = sharp_.texture_for(renderer_, picture_, place);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, picture_, nullptr, &target);
+    SDL_RenderCopy(renderer_, shown, nullptr, &target);
     SDL_RenderPresent(renderer_);
     repaint_ = false;
     ++frames_shown_;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "hosts/vga/host_picture.h"
+#include "hosts/window/sharp_picture.h"
 #include "pc/host.h"
 
 namespace window {
@@ -49,6 +50,7 @@ class WindowHost final : public pc::Host {
     bool quit_ = false;
     bool drop_next_text_ = false;  // the text of a key press already taken as a key
     int frames_shown_ = 0;
+    SharpPicture sharp_;  // the picture at its whole scale, smoothed from there
 };
 
 }  // namespace window

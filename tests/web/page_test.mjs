@@ -1,17 +1,21 @@
 // The browser page in headless Chromium, played as a player would: by keys, by the touch
-// screen's buttons and by taps on the picture. Every picture on the canvas must equal, pixel
-// for pixel, the one kronobal-script draws for the same keys.
+// screen's buttons and by taps on the picture, on a desktop and on a phone, and as a screen
+// reader hears it. Every picture on the canvas must equal, pixel for pixel, the one
+// kronobal-script draws for the same keys, at the canvas's whole scale; what the page shows
+// of it, the rest of the way smoothed.
 //
-// usage: node page_test.mjs PAGE_FOLDER KRONOBAL_SCRIPT
-// The page folder is what scripts/web builds (build-web/). Prints the figures it measured.
+// usage: node page_test.mjs PAGE_FOLDER KRONOBAL_SCRIPT [desktop | phone | scaling]
+// The page folder is what scripts/web builds (build-web/); without a group all run. Prints the figures it measured.
+// KRONOBAL_WEB_SHOTS=FOLDER saves screenshots of the phone's views there.
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
 import {extname, join} from 'node:path';
+import {gzipSync} from 'node:zlib';
 import {chromium} from 'playwright-core';
 
-const [pageFolder, scriptBinary] = process.argv.slice(2);
+const [pageFolder, scriptBinary, group] = process.argv.slice(2);
 const TIMEOUT_MS = 15000;
 const failures = [];
 
@@ -20,8 +24,11 @@ function check(condition, what) {
   if (!condition) failures.push(what);
 }
 
-// The page's files from 127.0.0.1, and every request the page made.
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+// The page's files from 127.0.0.1, and every request the page made; the names it asked
+// for and did not get.
+const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+               '.webmanifest': 'application/manifest+json'};
+const missing = [];
 const server = createServer((request, response) => {
   const name = new URL(request.url, 'http://127.0.0.1').pathname.replace(/^\/$/, '/index.html');
   try {
@@ -29,6 +36,7 @@ const server = createServer((request, response) => {
     response.writeHead(200, {'Content-Type': TYPES[extname(name)] ?? 'application/octet-stream'});
     response.end(body);
   } catch {
+    missing.push(name);
     response.writeHead(404);
     response.end();
   }
@@ -51,16 +59,24 @@ function scriptPicture(keys) {
 
 const browser = await chromium.launch({executablePath: '/usr/bin/chromium', headless: true});
 const requests = [];
+// The groups of checks, each a test of its own that runs beside the others.
+const GROUPS = {
+  desktop: [pageSize, firstFrameAndTitle, playedByKeysAndTaps, helpTextViewAndFocus],
+  phone: [onAPhoneUpright, onAPhoneSideways],
+  scaling: [sharpAtEveryScale, offlineAfterOneVisit],  // offline the last: it stops the server
+};
+const chosen = group ? GROUPS[group] : Object.values(GROUPS).flat();
+if (chosen === undefined) throw new Error(`no group ${group}: ${Object.keys(GROUPS).join(', ')}`);
 try {
-  await firstFrameAndTitle();
-  await playedByKeysAndTaps();
+  for (const checks of chosen) await checks();
 } finally {
   await browser.close();
-  server.close();
+  if (server.listening) server.close();
   rmSync(scratch, {recursive: true});
 }
 check(requests.length > 0 && requests.every((url) => new URL(url).hostname === '127.0.0.1'),
       `every request stays on 127.0.0.1 (${requests.length} made)`);
+check(missing.length === 0, `no request is answered 404 (${missing.join(' ') || 'none'})`);
 if (failures.length > 0) {
   console.log(`${failures.length} failed`);
   process.exit(1);
@@ -73,6 +89,14 @@ async function newPage(options = {}) {
   page.setDefaultTimeout(TIMEOUT_MS);
   page.on('pageerror', (error) => check(false, `no error on the page: ${error.message}`));
   return page;
+}
+
+// Everything the page loads, as a server would send it compressed.
+function pageSize() {
+  const files = readdirSync(pageFolder).filter((name) => statSync(join(pageFolder, name)).isFile());
+  const packed = files.reduce((sum, name) => sum + gzipSync(readFileSync(join(pageFolder, name)), {level: 9}).length, 0);
+  console.log(`figure: the page's ${files.length} files ${(packed / 1024).toFixed(0)} KB gzipped`);
+  check(packed < 300 * 1024, 'the whole page is under 300 KB compressed');
 }
 
 // The title's animation runs while the page keeps drawing: animation frames come between
@@ -105,6 +129,8 @@ async function firstFrameAndTitle() {
   await page.context().close();
 }
 
+// The canvas holds the picture at its whole scale: each of kronobal-script's pixels as a
+// block of across x down pixels, exactly.
 async function matchesScript(page, keys, what) {
   const expected = scriptPicture(keys);
   const differing = await page.evaluate(async (png) => {
@@ -115,14 +141,22 @@ async function matchesScript(page, keys, what) {
     scratch.drawImage(bitmap, 0, 0);
     const want = scratch.getImageData(0, 0, bitmap.width, bitmap.height).data;
     const canvas = document.getElementById('screen');
-    if (canvas.width !== bitmap.width || canvas.height !== bitmap.height) return -1;
+    const {across, down} = kronobal.scale();
+    if (canvas.width !== bitmap.width * across || canvas.height !== bitmap.height * down) return -1;
     const got = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let count = 0;
-    for (let i = 0; i < got.length; i += 4)
-      if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2] || got[i + 3] !== 255) ++count;
+    for (let y = 0; y < canvas.height; ++y) {
+      for (let x = 0; x < canvas.width; ++x) {
+        const i = (y * canvas.width + x) * 4;
+        const j = (Math.floor(y / down) * bitmap.width + Math.floor(x / across)) * 4;
+        if (got[i] !== want[j] || got[i + 1] !== want[j + 1] || got[i + 2] !== want[j + 2] || got[i + 3] !== 255) ++count;
+      }
+    }
     return count;
   }, expected);
-  check(differing === 0, `${what}: the canvas is kronobal-script's picture of ${keys} (${differing} pixels differ)`);
+  const scale = await page.evaluate(() => kronobal.scale());
+  check(differing === 0, `${what}: the canvas is kronobal-script's picture of ${keys} at ${scale.across}x${scale.down} ` +
+                         `(${differing} pixels differ)`);
   // KRONOBAL_WEB_DUMP=FOLDER keeps the pictures that differ, to look at.
   if (differing !== 0 && process.env.KRONOBAL_WEB_DUMP) {
     const name = join(process.env.KRONOBAL_WEB_DUMP, what.replace(/[^a-z]+/gi, '-'));
@@ -149,18 +183,7 @@ async function cellCentre(page, column, row) {
 
 async function playedByKeysAndTaps() {
   const page = await newPage({hasTouch: true, isMobile: true, viewport: {width: 800, height: 900}});
-  // The font is held back until a key waits, so that the key is there at the title's first
-  // test of the keyboard and ends it at once, as in kronobal-script.
-  let releaseFont;
-  const fontHeld = new Promise((resolve) => { releaseFont = resolve; });
-  await page.route('**/zodid.fnt', async (route) => {
-    await fontHeld;
-    await route.continue();
-  });
-  await page.goto(`${address}?time=0`);
-  await page.waitForFunction(() => kronobal.state === 'ready');
-  await page.keyboard.press('Space');
-  releaseFont();
+  await pastTheTitle(page);
   await settled(page);
 
   check(await page.locator('#buttons').isVisible(), 'a touch screen shows the buttons');
@@ -204,5 +227,251 @@ async function playedByKeysAndTaps() {
     return count;
   });
   check(lit <= 9 * 2, `the game's blank last screen is on the canvas (${lit} pixels lit, the cursor at most)`);
+  await page.context().close();
+}
+
+// Until the game waits for a key with this text on its screen.
+async function waitsWith(page, text) {
+  await page.waitForFunction((wanted) => kronobal.waitingForKey && kronobal.text().includes(wanted), text);
+}
+
+// Loads the page and presses Space. The font is held back until then, so that the key is
+// there at the title's first test of the keyboard and ends it at once, as in kronobal-script.
+async function pastTheTitle(page) {
+  let releaseFont;
+  const fontHeld = new Promise((resolve) => { releaseFont = resolve; });
+  await page.route('**/zodid.fnt', async (route) => {
+    await fontHeld;
+    await route.continue();
+  });
+  await page.goto(`${address}?time=0`);
+  await page.waitForFunction(() => kronobal.state === 'ready');
+  await page.keyboard.press('Space');
+  releaseFont();
+}
+
+// Past the title to the intro, then the first turn.
+async function toTheFirstTurn(page) {
+  await pastTheTitle(page);
+  await waitsWith(page, 'Po letech bádání');
+  await page.keyboard.press('Enter');
+  await waitsWith(page, 'Ocitl ses');
+}
+
+// What a screen reader is given: the texts of the accessibility tree, and those under the
+// live region, from Chromium's own tree.
+async function heardByAScreenReader(page) {
+  const session = await page.context().newCDPSession(page);
+  const {nodes} = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const texts = (node) => node.ignored ? [] : [
+    ...(node.role?.value === 'StaticText' ? [node.name?.value ?? ''] : []),
+    ...(node.childIds ?? []).flatMap((id) => (byId.has(id) ? texts(byId.get(id)) : [])),
+  ];
+  const live = nodes.find((node) => !node.ignored && (node.properties ?? []).some(
+    (property) => property.name === 'live' && property.value.value === 'polite') && node.role?.value !== 'StaticText');
+  return {
+    all: nodes.filter((node) => !node.ignored && node.role?.value === 'StaticText').map((node) => node.name.value).join('\n'),
+    live: live ? texts(live).join('\n') : null,
+    buttons: nodes.filter((node) => !node.ignored && node.role?.value === 'button').map((node) => node.name?.value ?? ''),
+    canvas: nodes.some((node) => !node.ignored && node.role?.value === 'canvas'),
+  };
+}
+
+// The key buttons lie in rows of one length.
+async function buttonRows(page) {
+  return page.evaluate(() => {
+    const rows = new Map();
+    for (const button of document.querySelectorAll('#buttons button')) {
+      const top = Math.round(button.getBoundingClientRect().top);
+      rows.set(top, (rows.get(top) ?? 0) + 1);
+    }
+    return [...rows.values()];
+  });
+}
+
+async function screenshotFor(page, name) {
+  if (process.env.KRONOBAL_WEB_SHOTS) await page.screenshot({path: join(process.env.KRONOBAL_WEB_SHOTS, name)});
+}
+
+async function onAPhoneUpright() {
+  const page = await newPage({viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await page.goto(`${address}?time=0`);
+  await page.waitForFunction(() => kronobal.frames > 0);
+  const box = await page.locator('#screen').boundingBox();
+  check(box.width >= 0.95 * 390 && Math.abs(box.width / box.height - 4 / 3) < 0.01,
+        `upright on a phone the picture is 4:3 and spans the width (${box.width.toFixed(0)}x${box.height.toFixed(0)} px)`);
+
+  // While the title's letters fly, the live region hears each landed line once.
+  const title = await page.evaluate(() => new Promise((resolve) => {
+    const news = document.getElementById('news');
+    const said = [];
+    const frames = kronobal.frames;
+    new MutationObserver(() => { if (news.textContent !== '') said.push(news.textContent); })
+      .observe(news, {childList: true, characterData: true, subtree: true});
+    setTimeout(() => resolve({said, frames: kronobal.frames - frames}), 3500);
+  }));
+  check(title.frames >= 50 && title.said.length >= 1 && title.said.length <= 3 && title.said[0] === 'Kronobal' &&
+        title.said.every((text) => !text.includes('\n')),
+        `during the title the live region changes only when a line has landed (${title.frames} frames, ` +
+        `heard ${JSON.stringify(title.said)})`);
+
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 10);
+  await waitsWith(page, 'Po letech bádání');
+  check(true, 'a tap on the picture during the title brings the intro');
+  await page.tap('#buttons button[aria-label="Nahoru / N"]');
+  await waitsWith(page, 'Ocitl ses');
+  check(true, 'the N button ends the intro');
+  check(JSON.stringify(await buttonRows(page)) === '[6,6,6,6]', 'upright the buttons fill four rows of six');
+
+  let heard = await heardByAScreenReader(page);
+  check(heard.all.includes('Ocitl ses v neznámém čase na neznámém místě.') && heard.all.includes('Můžeš jít na:'),
+        'the accessibility tree holds the first turn\'s text');
+  check(!heard.canvas, 'the canvas is hidden from assistive technology');
+  check(heard.live !== null && heard.live.includes('Ocitl ses v neznámém') && heard.live.includes('Sever'),
+        'the live region tells the first turn');
+  const names = heard.buttons.filter((name) => name !== '');
+  check(names.length === heard.buttons.length && new Set(names).size === names.length && names.includes('Sever / S'),
+        `every button has a name of its own (${names.length}: ${names.join(', ')})`);
+  await screenshotFor(page, 'page-phone-upright.png');
+
+  await press(page, 's');
+  heard = await heardByAScreenReader(page);
+  check(heard.live !== null && heard.live.includes('Tady se cesta rozbočuje') && !heard.live.includes('Ocitl'),
+        `after s the live region tells the next location (${JSON.stringify(heard.live?.slice(0, 60))}…)`);
+  await page.tap('#buttons button[aria-label="Vezmi / E"]');
+  await settled(page);
+  heard = await heardByAScreenReader(page);
+  check(heard.live === 'Není co vzít!', `a command's answer is all the live region tells (${JSON.stringify(heard.live)})`);
+  await page.tap('#text-button');
+  await page.waitForFunction(() => document.getElementById('text').innerText.includes('Není co vzít!'));
+  const textView = await page.evaluate(() => {
+    const text = document.getElementById('text');
+    return {width: text.scrollWidth, shown: innerWidth, size: parseFloat(getComputedStyle(text).fontSize),
+            canvas: document.getElementById('screen').getBoundingClientRect().width};
+  });
+  check(textView.canvas === 0 && textView.size >= 16 && textView.width <= textView.shown,
+        `the text view replaces the picture, ${textView.size} px letters, wrapped to the width`);
+  await screenshotFor(page, 'page-phone-text.png');
+  await page.context().close();
+}
+
+async function onAPhoneSideways() {
+  const page = await newPage({viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await toTheFirstTurn(page);
+  const picture = await page.locator('#screen').boundingBox();
+  const buttons = await page.locator('#buttons').boundingBox();
+  check(picture.height >= 0.95 * 390 && picture.x + picture.width <= buttons.x + 1,
+        `sideways the picture takes the height, the buttons beside it (${picture.width.toFixed(0)}x${picture.height.toFixed(0)} px)`);
+  check(JSON.stringify(await buttonRows(page)) === '[4,4,4,4,4,4]', 'sideways the buttons fill six rows of four');
+  await screenshotFor(page, 'page-phone-sideways.png');
+  await page.context().close();
+}
+
+// At a scale that is not whole the picture on the screen is the canvas's whole-scale
+// picture smoothed the rest of the way, as computed here from kronobal-script's: nearest
+// pixels to the whole scale, then bilinear, between pixel centres, to the size shown.
+async function sharpAtEveryScale() {
+  const keys = '<Space> <Enter>';
+  const expected = scriptPicture(keys);
+  for (const c of [{width: 1280, height: 800, ratio: 1, across: 1, down: 2},
+                   {width: 1000, height: 720, ratio: 2, across: 2, down: 3}]) {
+    const page = await newPage({viewport: {width: c.width, height: c.height}, deviceScaleFactor: c.ratio});
+    await toTheFirstTurn(page);
+    const scale = await page.evaluate(() => kronobal.scale());
+    check(scale.across === c.across && scale.down === c.down,
+          `at ${c.width}x${c.height}, ${c.ratio} pixels a point, the canvas is drawn at ${scale.across}x${scale.down}`);
+    await matchesScript(page, keys, `at ${c.width}x${c.height}`);
+    const shown = (await page.locator('#screen').screenshot()).toString('base64');
+    const result = await page.evaluate(async ({want, got, across, down}) => {
+      const pixels = async (png) => {
+        const bytes = Uint8Array.from(atob(png), (ch) => ch.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
+                                               {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+        const scratch = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+        scratch.drawImage(bitmap, 0, 0);
+        return {width: bitmap.width, height: bitmap.height, data: scratch.getImageData(0, 0, bitmap.width, bitmap.height).data};
+      };
+      const source = await pixels(want);
+      const screen = await pixels(got);
+      const wholeWidth = source.width * across, wholeHeight = source.height * down;
+      const at = (x, y, channel) => source.data[(Math.floor(y / down) * source.width + Math.floor(x / across)) * 4 + channel];
+      const along = (d, size, whole) => {
+        const s = Math.min(Math.max((d + 0.5) * whole / size - 0.5, 0), whole - 1);
+        const first = Math.floor(s);
+        return [first, Math.min(first + 1, whole - 1), s - first];
+      };
+      let total = 0, off = 0;
+      for (let y = 0; y < screen.height; ++y) {
+        const [y0, y1, fy] = along(y, screen.height, wholeHeight);
+        for (let x = 0; x < screen.width; ++x) {
+          const [x0, x1, fx] = along(x, screen.width, wholeWidth);
+          let worst = 0;
+          for (let channel = 0; channel < 3; ++channel) {
+            const top = at(x0, y0, channel) * (1 - fx) + at(x1, y0, channel) * fx;
+            const bottom = at(x0, y1, channel) * (1 - fx) + at(x1, y1, channel) * fx;
+            const difference = Math.abs(top * (1 - fy) + bottom * fy - screen.data[(y * screen.width + x) * 4 + channel]);
+            total += difference;
+            worst = Math.max(worst, difference);
+          }
+          if (worst > 32) ++off;
+        }
+      }
+      return {width: screen.width, height: screen.height, mean: total / (screen.width * screen.height * 3),
+              off: off / (screen.width * screen.height)};
+    }, {want: expected, got: shown, ...scale});
+    check(Math.abs(result.width / result.height - 4 / 3) < 0.01 && result.mean < 2 && result.off < 0.01,
+          `at ${c.width}x${c.height} the ${result.width}x${result.height} picture shown is the two-step scaling ` +
+          `(mean difference ${result.mean.toFixed(2)} of 255, ${(100 * result.off).toFixed(2)}% of pixels off by more than 32)`);
+    await page.context().close();
+  }
+}
+
+async function helpTextViewAndFocus() {
+  const page = await newPage();
+  await toTheFirstTurn(page);
+  await page.keyboard.press('Tab');
+  check(await page.evaluate(() => document.activeElement.id) === 'help-button', 'Tab reaches the page\'s controls');
+  await page.keyboard.press('Enter');
+  check(await page.locator('#help').isVisible(), 'Enter on "Nápověda" opens the help');
+  check((await page.locator('#help').innerText()).includes('Prozkoumej'), 'the help tells the keys');
+  await page.keyboard.press('Escape');
+  check(!(await page.locator('#help').isVisible()) && !(await page.evaluate(() => kronobal.text())).includes('Opravdu'),
+        'Esc closes the help, and the game does not take it');
+  check(await page.waitForFunction(() => document.activeElement.id === 'stage', null, {timeout: 3000}).then(() => true, () => false),
+        'the focus is back on the game');
+  await page.click('#help-button');
+  await page.mouse.click(20, 20);
+  check(!(await page.locator('#help').isVisible()), 'a tap closes the help');
+
+  await page.click('#text-button');
+  await press(page, 's');
+  await page.waitForFunction(() => document.getElementById('text').innerText.includes('Tady se cesta'));
+  const key = await page.evaluate(() => {
+    const span = [...document.querySelectorAll('#text span')].find((element) => element.textContent === 'E');
+    return span ? getComputedStyle(span).color : null;
+  });
+  check(key === 'rgb(255, 255, 85)', `the text view keeps the highlights: VEzmi's E is yellow (${key})`);
+  await page.locator('#text span', {hasText: /^ih\b/}).click({position: {x: 2, y: 8}});
+  await waitsWith(page, 'Ocitl ses');
+  check(true, 'a tap on "Jih" in the text view walks south');
+  await page.click('#text-button');
+  check(await page.locator('#screen').isVisible(), 'the picture comes back');
+  await page.context().close();
+}
+
+// After one visit the service worker has the page's files: with the server stopped, a
+// reload still plays the title.
+async function offlineAfterOneVisit() {
+  const page = await newPage();
+  await page.goto(`${address}?time=0`);
+  await page.waitForFunction(() => navigator.serviceWorker.ready.then((registration) => registration.active !== null));
+  await page.waitForFunction(() => kronobal.frames > 0);
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
+  await page.reload();
+  await page.waitForFunction(() => kronobal.frames > 10 && kronobal.state === 'running');
+  check(true, 'with the server stopped, a reload plays the title');
   await page.context().close();
 }

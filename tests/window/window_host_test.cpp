@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "hosts/vga/rasteriser.h"
 #include "hosts/window/geometry.h"
 #include "hosts/window/session.h"
+#include "hosts/window/sharp_picture.h"
 #include "pc/kamenicky.h"
 #include "pc/key_codes.h"
 #include "pc/machine.h"
@@ -103,38 +107,106 @@ std::vector<vga::Pixel> read_window(const window::WindowParts& parts, int& width
     return pixels;
 }
 
-TEST(WindowHost, TheWindowShowsTheRasterisersPictureAtFourToThreeWithSharpPixels) {
-    pc::TextScreen shown;
-    std::vector<vga::Pixel> window_pixels;
-    int width = 0;
-    int height = 0;
+// The picture as the window should show it in `place`, computed here: nearest-neighbour to
+// the whole scale, then bilinear between pixel centres the rest of the way.
+std::vector<vga::Pixel> two_step(const vga::Raster& raster, const window::Rect& place) {
+    const window::WholeScale scale = window::whole_scale_within(place.width, place.height);
+    const int whole_width = vga::PICTURE_WIDTH * scale.across;
+    const int whole_height = vga::PICTURE_HEIGHT * scale.down;
+    const auto whole = [&](int x, int y, int shift) {
+        return static_cast<double>(raster.pixels[(y / scale.down) * vga::PICTURE_WIDTH + x / scale.across] >> shift &
+                                   0xFF);
+    };
+    const auto along = [](int d, int size, int whole_size, int& first, int& second, double& part) {
+        const double s = std::clamp((d + 0.5) * whole_size / size - 0.5, 0.0, whole_size - 1.0);
+        first = static_cast<int>(s);
+        second = std::min(first + 1, whole_size - 1);
+        part = s - first;
+    };
+    std::vector<vga::Pixel> pixels;
+    for (int y = 0; y < place.height; ++y) {
+        int y0 = 0, y1 = 0;
+        double fy = 0;
+        along(y, place.height, whole_height, y0, y1, fy);
+        for (int x = 0; x < place.width; ++x) {
+            int x0 = 0, x1 = 0;
+            double fx = 0;
+            along(x, place.width, whole_width, x0, x1, fx);
+            vga::Pixel pixel = 0;
+            for (const int shift : {16, 8, 0}) {
+                const double top = whole(x0, y0, shift) * (1 - fx) + whole(x1, y0, shift) * fx;
+                const double bottom = whole(x0, y1, shift) * (1 - fx) + whole(x1, y1, shift) * fx;
+                pixel |= static_cast<vga::Pixel>(std::lround(top * (1 - fy) + bottom * fy)) << shift;
+            }
+            pixels.push_back(pixel);
+        }
+    }
+    return pixels;
+}
+
+TEST(WindowHost, ThePictureIsSharpAtTheWholeScaleAndSmoothTheRestOfTheWayToFourToThree) {
+    struct Shown {
+        pc::TextScreen screen;
+        std::vector<vga::Pixel> pixels;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<Shown> shown;
+    // The offscreen driver's OpenGL surface keeps the size it opened at; the software
+    // renderer follows a resized window. (The real window's OpenGL is played on a virtual
+    // display by xvfb_test.py.)
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     play_offscreen([&](const window::WindowParts& parts) {
+        // A screen full of glyphs in every colour: edges everywhere.
         pc::set_cursor_type(pc::CURSOR_HIDDEN);
-        pc::set_text_color(14);
-        pc::set_background_color(1);
-        for (const char* text = "Kronobal \304\304\304 \x87\x88"; *text != 0; ++text)
-            pc::write_char(static_cast<std::uint8_t>(*text));
-        pc::move_cursor(80, 25);
-        pc::write_char('#');
-        pc::pause_ms(40);  // two VGA frames: the last change is shown
-        shown = pc::machine().screen;
-        window_pixels = read_window(parts, width, height);
+        for (int cell = 0; cell < 80 * 24; ++cell) {
+            pc::set_text_color(static_cast<std::uint8_t>(9 + cell % 7));
+            pc::set_background_color(static_cast<std::uint8_t>(cell / 80 % 2));
+            pc::write_char(static_cast<std::uint8_t>(0x21 + cell % 94));
+        }
+        // The opening size, a laptop's and a full HD screen's.
+        for (const auto& [width, height] : {std::pair{720, 540}, std::pair{1280, 800}, std::pair{1920, 1080}}) {
+            SDL_SetWindowSize(parts.window, width, height);
+            pc::pause_ms(100);  // a few VGA frames: the new size is shown
+            Shown now;
+            now.screen = pc::machine().screen;
+            now.pixels = read_window(parts, now.width, now.height);
+            EXPECT_EQ(now.width, width);
+            EXPECT_EQ(now.height, height);
+            shown.push_back(std::move(now));
+        }
         return 0;
     });
-    const auto raster = std::make_unique<vga::Raster>();
-    vga::draw(*raster, shown, true);
-    const window::Rect place = window::picture_rect(width, height);
-    ASSERT_EQ(width, 720) << "the offscreen display opens the window at 1x";
-    ASSERT_EQ(place.height, 540);
-    // Every column exactly once; every window row is the source row at its centre, give or
-    // take one for where a renderer rounds: 400 rows drawn on 540.
-    for (int y = 0; y < place.height; ++y) {
-        const vga::Pixel* row = &window_pixels[(place.y + y) * width + place.x];
-        const auto same = [&](int r) {
-            return r >= 0 && r < 400 && std::equal(row, row + 720, &raster->pixels[r * 720]);
-        };
-        const int centre = (2 * y + 1) * 400 / (2 * place.height);
-        ASSERT_TRUE(same(centre) || same(centre - 1) || same(centre + 1)) << "window row " << y;
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    for (const Shown& s : shown) {
+        const auto raster = std::make_unique<vga::Raster>();
+        vga::draw(*raster, s.screen, true);
+        const window::Rect place = window::picture_rect(s.width, s.height);
+        const std::vector<vga::Pixel> expected = two_step(*raster, place);
+        // A renderer's filter rounds its own way: a small difference on average, and a
+        // large one only at a few edges.
+        double total = 0;
+        int off = 0;
+        for (int y = 0; y < place.height; ++y) {
+            for (int x = 0; x < place.width; ++x) {
+                const vga::Pixel want = expected[y * place.width + x];
+                const vga::Pixel got = s.pixels[(place.y + y) * s.width + place.x + x];
+                int worst = 0;
+                for (const int shift : {16, 8, 0}) {
+                    const int difference =
+                        std::abs(static_cast<int>(want >> shift & 0xFF) - static_cast<int>(got >> shift & 0xFF));
+                    total += difference;
+                    worst = std::max(worst, difference);
+                }
+                if (worst > 32) ++off;
+            }
+        }
+        const double pixels = static_cast<double>(place.width) * place.height;
+        EXPECT_LT(total / (pixels * 3), 1.0) << s.width << "x" << s.height;
+        EXPECT_LT(off / pixels, 0.002) << s.width << "x" << s.height;
+        if (place.x > 0) {
+            EXPECT_EQ(s.pixels[(s.height / 2) * s.width], 0u) << "black beside the picture";
+        }
     }
 }
 

@@ -36,16 +36,27 @@ def script_picture(keys, folder):
 
 
 def picture_place(width, height):
-    """Where the window host puts the picture: 720x540 at the largest whole scale, centred."""
-    scale = min(width // 720, height // 540)
-    assert scale >= 1, "the window is smaller than 1x"
-    return (width - 720 * scale) // 2, (height - 540 * scale) // 2, 720 * scale, 540 * scale
+    """Where the window host puts the picture: the largest 4:3 that fits, centred."""
+    if width * 540 <= height * 720:
+        pw, ph = width, width * 540 // 720
+    else:
+        pw, ph = height * 720 // 540, height
+    return (width - pw) // 2, (height - ph) // 2, pw, ph
+
+
+def along(d, size, whole):
+    """Where window pixel d of `size` samples a line of `whole` pixels: two neighbours and the
+    weight of the second, between pixel centres."""
+    s = min(max((d + 0.5) * whole / size - 0.5, 0), whole - 1)
+    first = int(s)
+    return first, min(first + 1, whole - 1), s - first
 
 
 class WindowPicture:
-    """Compares the screen's pixels with a 720x400 picture shown at 4:3: every source pixel
-    `scale` window pixels wide, every window row the source row at its centre, give or take
-    one row for how the renderer rounds."""
+    """Compares the screen's pixels with a 720x400 picture shown at 4:3 the sharp way: every
+    source pixel a block of whole window pixels (the largest whole scale on each axis), that
+    smoothed bilinearly the rest of the way. Every 7th row is compared, within a small
+    tolerance for how the renderer rounds."""
 
     def __init__(self, display, window):
         self.display, self.window = display, window
@@ -53,20 +64,30 @@ class WindowPicture:
     def matches(self, picture):
         x, y, width, height = self.display.geometry(self.window)
         px, py, pw, ph = picture_place(width, height)
-        scale = pw // 720
-        rows = [b"".join(struct.pack("<I", p) * scale for p in picture.row(r)) for r in range(400)]
+        across, down = max(1, pw // 720), max(1, ph // 400)
+        columns = [along(c, pw, 720 * across) for c in range(pw)]
+        columns = [(x0 // across, x1 // across, fx) for x0, x1, fx in columns]
         with open(self.display.screen_file, "rb") as f:
             data = f.read()
         fields = struct.unpack(">25I", data[:100])
         start, stride = fields[0] + fields[19] * 12, fields[12]
-        for row in range(ph):
+        total = off = count = 0
+        for row in range(0, ph, 7):
+            y0, y1, fy = along(row, ph, 400 * down)
+            top, bottom = picture.row(y0 // down), picture.row(y1 // down)
             at = start + (y + py + row) * stride + (x + px) * 4
-            shown = bytearray(data[at:at + pw * 4])
-            shown[3::4] = bytes(pw)  # the unused top byte, which may hold anything
-            centre = (2 * row + 1) * 400 // (2 * ph)
-            if shown not in [rows[r] for r in (centre - 1, centre, centre + 1) if 0 <= r < 400]:
-                return False
-        return True
+            for column, (x0, x1, fx) in enumerate(columns):
+                worst = 0
+                for shift, byte in ((16, 2), (8, 1), (0, 0)):
+                    a, b = top[x0] >> shift & 255, top[x1] >> shift & 255
+                    c, d = bottom[x0] >> shift & 255, bottom[x1] >> shift & 255
+                    want = (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy
+                    difference = abs(want - data[at + column * 4 + byte])
+                    total += difference
+                    worst = max(worst, difference)
+                off += worst > 32
+                count += 1
+        return total / (3 * count) < 2 and off / count < 0.01
 
     def save(self, path):
         x, y, width, height = self.display.geometry(self.window)

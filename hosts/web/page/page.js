@@ -1,32 +1,52 @@
 // The page around the game: the canvas the host draws on, the keys it reads, the buttons and
-// taps of a touch screen, the font fetched from beside the page, and the start. Bundled in
-// front of the game's module script (emcc --pre-js), so Module, FS, HEAPU8 and callMain are
-// the module's own.
+// taps of a touch screen, the screen as text for a screen reader and the text view, the
+// help, the font fetched from beside the page, and the start. Bundled in front of the
+// game's module script (emcc --pre-js), so Module, FS, HEAPU8 and callMain are the
+// module's own.
 
 var kronobal = (function () {
   'use strict';
   const WIDTH = 720, HEIGHT = 400;          // the picture, in pixels
-  const SHOWN_HEIGHT = 540;                 // its height at scale 1: the PC's 4:3 monitor
   const ALT = 1, CTRL = 2, ALT_GRAPH = 4;   // the modifier bits the module reads
+  const ROWS = 25;
+  // A picture unchanged this long is a moment to read: a flying line has landed.
+  const QUIET_MS = 300;
+  // The VGA's 16 colours, as the text view shows them.
+  const COLOURS = ['#000', '#00a', '#0a0', '#0aa', '#a00', '#a0a', '#a50', '#aaa',
+                   '#555', '#55f', '#5f5', '#5ff', '#f55', '#f5f', '#ff5', '#fff'];
 
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
   const stage = document.getElementById('stage');
+  const textView = document.getElementById('text');
+  const news = document.getElementById('news');
+  const help = document.getElementById('help');
+  const textButton = document.getElementById('text-button');
   const keys = [];
   let wakeReader = null;   // resolves the promise a key read sleeps on
-  let image = null;        // an ImageData over the host's pixels in the module's memory
+
+  // The host's 720x400 picture in the module's memory, and the canvas's copy of it at the
+  // whole scale: every pixel `across` canvas pixels wide and `down` tall, nearest-neighbour.
+  // The canvas's CSS size then carries it, smoothly, the rest of the way to 4:3.
+  let pixelsAt = -1;
+  let source = null;       // Uint32Array over the host's pixels
+  let image = null;        // an ImageData over them, for the canvas at scale 1
+  let across = 1, down = 1;
+  let scaled = null, scaledWords = null;
 
   const page = {
     state: 'loading',      // 'ready' once the module runs, 'running' once the game does
     frames: 0,             // pictures put on the canvas
     firstFrameMs: null,    // performance.now() of the first
     waitingForKey: false,  // a key read sleeps, nothing queued: the game waits for the player
+    announcements: 0,      // times the live region was given new text
 
     takeKey() { return keys.length > 0 ? keys.shift() : -1; },
 
     keyArrival(timeoutMs) {
       if (keys.length > 0) return Promise.resolve();
       page.waitingForKey = true;
+      settle();
       return new Promise((resolve) => {
         wakeReader = resolve;
         if (timeoutMs >= 0) setTimeout(resolve, timeoutMs);
@@ -34,15 +54,24 @@ var kronobal = (function () {
     },
 
     show(pixels, x, y, width, height) {
-      if (image === null || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== pixels)
+      if (source === null || source.buffer !== HEAPU8.buffer || pixelsAt !== pixels) {
+        pixelsAt = pixels;
+        source = new Uint32Array(HEAPU8.buffer, pixels, WIDTH * HEIGHT);
         image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
-      context.putImageData(image, 0, 0, x, y, width, height);
+      }
+      paint(x, y, width, height);
       page.frames++;
       if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
+      lastShownMs = performance.now();
+      settled = false;
+      if (document.body.classList.contains('text-view')) requestTextView();
     },
 
     // The screen's text, row by row, as the player reads it: for a screen reader, a test.
     text() { return page.state === 'running' ? UTF8ToString(_kronobal_screen_text()) : ''; },
+
+    // The whole scale the canvas is drawn at, across and down.
+    scale() { return {across, down}; },
 
     press(key) {
       keys.push(key);
@@ -54,6 +83,156 @@ var kronobal = (function () {
       }
     },
   };
+
+  function paint(x, y, width, height) {
+    if (across === 1 && down === 1) {
+      context.putImageData(image, 0, 0, x, y, width, height);
+      return;
+    }
+    const rowWidth = WIDTH * across;
+    for (let row = y; row < y + height; ++row) {
+      const first = row * down * rowWidth + x * across;
+      let out = first;
+      for (let at = row * WIDTH + x, end = at + width; at < end; ++at) {
+        const pixel = source[at];
+        for (let k = 0; k < across; ++k) scaledWords[out++] = pixel;
+      }
+      for (let k = 1; k < down; ++k) scaledWords.copyWithin(first + k * rowWidth, first, out);
+    }
+    context.putImageData(scaled, 0, 0, x * across, y * down, width * across, height * down);
+  }
+
+  // The largest 4:3 picture that fits, in device pixels; drawn at the largest whole scale
+  // that fits in it on either axis, the rest smooth. Where the whole scale is the size,
+  // nothing is smoothed.
+  function fit() {
+    if (document.body.classList.contains('text-view')) return;
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.round(stage.clientWidth * ratio), height = Math.round(stage.clientHeight * ratio);
+    if (width <= 0 || height <= 0) return;
+    const byHeight = width * 3 >= height * 4;
+    const shownWidth = Math.max(1, byHeight ? Math.floor(height * 4 / 3) : width);
+    const shownHeight = Math.max(1, byHeight ? height : Math.floor(width * 3 / 4));
+    const newAcross = Math.max(1, Math.floor(shownWidth / WIDTH));
+    const newDown = Math.max(1, Math.floor(shownHeight / HEIGHT));
+    if (newAcross !== across || newDown !== down) {
+      across = newAcross;
+      down = newDown;
+      canvas.width = WIDTH * across;
+      canvas.height = HEIGHT * down;
+      if (across === 1 && down === 1) {
+        scaled = scaledWords = null;
+      } else {
+        scaled = new ImageData(WIDTH * across, HEIGHT * down);
+        scaledWords = new Uint32Array(scaled.data.buffer);
+      }
+      if (source !== null) paint(0, 0, WIDTH, HEIGHT);
+    }
+    canvas.style.width = shownWidth / ratio + 'px';
+    canvas.style.height = shownHeight / ratio + 'px';
+    canvas.classList.toggle('sharp', shownWidth === canvas.width && shownHeight === canvas.height);
+  }
+  new ResizeObserver(fit).observe(stage);
+  window.addEventListener('resize', fit);
+
+  // The screen's cells from the module: rows of {text, cells}, a cell's word holding its
+  // character and colours (screen_cells.cpp).
+  function readScreen() {
+    const at = _kronobal_screen_cells() >> 2;
+    const columns = HEAPU32[at];
+    const rows = [];
+    for (let row = 0; row < ROWS; ++row) {
+      const words = HEAPU32.subarray(at + 1 + row * columns, at + 1 + (row + 1) * columns);
+      let text = '';
+      for (const word of words) text += String.fromCodePoint(word >>> 8);
+      rows.push({text: text.replace(/\s+$/, ''), words});
+    }
+    return rows;
+  }
+
+  // The text view and the screen reader's copy: 25 rows, runs of one colour as spans.
+  const shownRows = [];
+  function renderText(rows) {
+    if (textView.childElementCount !== ROWS) {
+      textView.textContent = '';
+      for (let row = 0; row < ROWS; ++row) textView.appendChild(document.createElement('div'));
+    }
+    rows.forEach((row, index) => {
+      const key = row.text + '\u0000' + row.words.join(',');
+      if (shownRows[index] === key) return;
+      shownRows[index] = key;
+      const line = textView.children[index];
+      line.textContent = '';
+      line.classList.toggle('blank', row.text === '');
+      // Trailing blanks on black are nothing to show.
+      let end = row.words.length;
+      while (end > 0 && (row.words[end - 1] >>> 8) === 0x20 && ((row.words[end - 1] >> 4) & 7) === 0) --end;
+      let start = 0;
+      while (start < end) {
+        const colours = row.words[start] & 0xFF;
+        let stop = start;
+        let text = '';
+        while (stop < end && (row.words[stop] & 0xFF) === colours) text += String.fromCodePoint(row.words[stop++] >>> 8);
+        const span = document.createElement('span');
+        span.textContent = text;
+        span.style.color = COLOURS[colours & 15];
+        if (colours >> 4) span.style.backgroundColor = COLOURS[colours >> 4];
+        line.appendChild(span);
+        start = stop;
+      }
+    });
+  }
+
+  let textViewFrame = false;
+  function requestTextView() {
+    if (textViewFrame) return;
+    textViewFrame = true;
+    requestAnimationFrame(() => {
+      textViewFrame = false;
+      if (page.state === 'running') renderText(readScreen());
+      stage.scrollTop = stage.scrollHeight;   // the game writes from the bottom up
+    });
+  }
+
+  // What a screen reader is told: the rows new since the last time, once the game waits
+  // for a key or its picture has stood still. Rows that were there before, or scrolled up
+  // from there, are not said again; a screen drawn anew is said whole.
+  let heard = new Array(ROWS).fill('');
+  let lastShownMs = 0;
+  let settled = true;
+  function newRows(before, now) {
+    for (let shift = 0; shift <= ROWS; ++shift) {
+      let kept = true;
+      for (let row = 0; row + shift < ROWS && kept; ++row)
+        if (before[row + shift] !== '' && now[row] !== before[row + shift]) kept = false;
+      if (kept) return now.filter((text, row) => text !== '' && (row + shift >= ROWS || text !== before[row + shift]));
+    }
+    return now.filter((text) => text !== '');
+  }
+
+  function settle() {
+    if (page.state !== 'running') return;
+    settled = true;
+    const rows = readScreen();
+    renderText(rows);
+    const now = rows.map((row) => row.text);
+    // A menu's leader dots are for the eyes: said, they would be a row of "dot dot dot".
+    const said = newRows(heard, now).map((text) => text.replace(/\.{3,}/g, ' – ').trim())
+      .filter((text) => text !== '');
+    heard = now;
+    if (said.length === 0) return;
+    const announcement = said.join('\n');
+    page.announcements++;
+    if (news.textContent === announcement) {
+      news.textContent = '';
+      setTimeout(() => { news.textContent = announcement; }, 100);
+    } else {
+      news.textContent = announcement;
+    }
+  }
+  setInterval(() => {
+    if (!settled && performance.now() - lastShownMs >= QUIET_MS) settle();
+  }, 100);
 
   // A browser key event, a button's key name: the PC key, or -1 when the game has none.
   // The module's functions are called directly: while the game sleeps, ccall would wait for
@@ -75,7 +254,17 @@ var kronobal = (function () {
     return place;
   }
 
+  function pressNamed(name) {
+    const key = pcKey(name, '', 0);
+    if (key >= 0) page.press(key);
+  }
+
   window.addEventListener('keydown', (event) => {
+    if (help.open) return;   // the help's own: Esc closes it
+    // Tab moves between the page's controls; Enter and Space press the one that has focus.
+    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) return;
+    if ((event.key === 'Enter' || event.key === ' ') && event.target.closest && event.target.closest('#tools'))
+      return;
     const altGraph = event.getModifierState('AltGraph');
     const modifiers = (event.altKey && !altGraph ? ALT : 0) | (event.ctrlKey || event.metaKey ? CTRL : 0) |
                       (altGraph ? ALT_GRAPH : 0);
@@ -85,28 +274,6 @@ var kronobal = (function () {
     page.press(key);
   });
 
-  // The largest whole scale of the 4:3 picture in device pixels, so every pixel of the
-  // picture is as wide as the next; a screen too small for scale 1 shows it smaller, smooth.
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const width = stage.clientWidth * ratio, height = stage.clientHeight * ratio;
-    const scale = Math.floor(Math.min(width / WIDTH, height / SHOWN_HEIGHT));
-    let shownWidth, shownHeight;
-    if (scale >= 1) {
-      shownWidth = WIDTH * scale;
-      shownHeight = SHOWN_HEIGHT * scale;
-    } else {
-      const fraction = Math.min(width / WIDTH, height / SHOWN_HEIGHT);
-      shownWidth = Math.floor(WIDTH * fraction);
-      shownHeight = Math.floor(SHOWN_HEIGHT * fraction);
-    }
-    canvas.style.width = shownWidth / ratio + 'px';
-    canvas.style.height = shownHeight / ratio + 'px';
-    canvas.classList.toggle('sharp', scale >= 1);
-  }
-  window.addEventListener('resize', fit);
-  document.addEventListener('fullscreenchange', fit);
-
   function useTouch() {
     if (document.body.classList.contains('touch')) return;
     document.body.classList.add('touch');
@@ -115,12 +282,14 @@ var kronobal = (function () {
   if (navigator.maxTouchPoints > 0 || window.matchMedia('(pointer: coarse)').matches) useTouch();
   window.addEventListener('touchstart', useTouch, {passive: true});
 
-  // A tap on the picture presses the key of what is under it: a command, an exit, an entry.
+  // A tap on the picture presses the key of what is under it: a command, an exit, an entry;
+  // anywhere else Space, which ends the title, the intro and every wait for a key.
   function tap(clientX, clientY) {
     if (page.state !== 'running') return;
     const box = canvas.getBoundingClientRect();
     const key = _kronobal_key_at((clientX - box.left) / box.width, (clientY - box.top) / box.height);
     if (key >= 0) page.press(key);
+    else pressNamed(' ');
   }
   canvas.addEventListener('touchend', (event) => {
     const touch = event.changedTouches[0];
@@ -129,20 +298,56 @@ var kronobal = (function () {
     tap(touch.clientX, touch.clientY);
   });
   canvas.addEventListener('click', (event) => tap(event.clientX, event.clientY));
+  // In the text view a tap on a letter stands for the cell of that letter.
+  function keyInText(clientX, clientY) {
+    const range = document.caretRangeFromPoint ? document.caretRangeFromPoint(clientX, clientY) : null;
+    const span = range ? range.startContainer.parentElement : null;
+    const line = span ? span.parentElement : null;
+    if (line === null || line.parentElement !== textView) return -1;
+    let column = range.startOffset;
+    for (let before = span.previousSibling; before !== null; before = before.previousSibling)
+      column += before.textContent.length;
+    const row = Array.prototype.indexOf.call(textView.children, line);
+    const columns = HEAPU32[_kronobal_screen_cells() >> 2];
+    return _kronobal_key_at((column + 0.5) / columns, (row + 0.5) / ROWS);
+  }
+  textView.addEventListener('click', (event) => {
+    if (page.state !== 'running') return;
+    const key = keyInText(event.clientX, event.clientY);
+    if (key >= 0) page.press(key);
+    else pressNamed(' ');
+  });
 
   for (const button of document.querySelectorAll('#buttons button')) {
     button.addEventListener('mousedown', (event) => event.preventDefault());  // keep the focus
-    button.addEventListener('click', () => {
-      const key = pcKey(button.dataset.key, '', 0);
-      if (key >= 0) page.press(key);
-    });
+    button.addEventListener('click', () => pressNamed(button.dataset.key));
   }
+
+  function backToGame() { stage.focus({preventScroll: true}); }
+
+  textButton.addEventListener('click', () => {
+    const on = document.body.classList.toggle('text-view');
+    textButton.setAttribute('aria-pressed', String(on));
+    if (on && page.state === 'running') renderText(readScreen());
+    fit();
+    stage.scrollTop = stage.scrollHeight;
+    backToGame();
+  });
+
+  document.getElementById('help-button').addEventListener('click', () => help.showModal());
+  document.getElementById('help-close').addEventListener('click', () => help.close());
+  help.addEventListener('click', () => help.close());   // a tap anywhere closes it
+  help.addEventListener('close', backToGame);
 
   document.getElementById('fullscreen').addEventListener('click', () => {
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen().catch(() => {});
-    canvas.focus();
+    backToGame();
   });
+
+  // After one visit the page plays offline: a service worker keeps its files.
+  if ('serviceWorker' in navigator && /^https?:$/.test(window.location.protocol))
+    navigator.serviceWorker.register('sw.js').catch(() => {});
 
   // The game's font lies beside the page; without it the game uses the PC's own.
   const font = fetch('zodid.fnt')
@@ -164,6 +369,6 @@ var kronobal = (function () {
   };
 
   fit();
-  canvas.focus();
+  backToGame();
   return page;
 })();
