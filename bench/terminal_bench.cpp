@@ -41,6 +41,7 @@
 #include "hosts/terminal/glyphs.h"
 #include "hosts/terminal/painter.h"
 #include "hosts/terminal/signals.h"
+#include "hosts/terminal/terminal_codes.h"
 #include "hosts/terminal/terminal_host.h"
 #include "pc/machine.h"
 #include "screen/flying_letters.h"
@@ -300,7 +301,10 @@ void close_terminal(Terminal& t) {
 int syscall_run(int count) {
     Terminal t;
     if (!open_terminal(t)) return 1;
-    terminal::Painter painter(terminal::start_colors(), 0, terminal::glyphs_for_locale());
+    const terminal::ColorSupport colors = terminal::start_colors();
+    refresh();
+    terminal::Painter painter(colors, 0, terminal::glyphs_for_locale(), terminal::terminfo_codes(fileno(t.out)),
+                              fileno(t.out));
     terminal::TerminalHost host(painter, fileno(t.in), fileno(t.out));
     pc::power_on(host);
     kronobal::current_room = 0;
@@ -390,7 +394,9 @@ int main(int argc, char** argv) {
     Terminal t;
     if (!open_terminal(t)) return 1;
     const terminal::Glyphs glyphs = terminal::glyphs_for_locale();
-    terminal::Painter painter(terminal::start_colors(), 0, glyphs);
+    const terminal::ColorSupport colors = terminal::start_colors();
+    refresh();
+    terminal::Painter painter(colors, 0, glyphs, terminal::terminfo_codes(fileno(t.out)), fileno(t.out));
     terminal::TerminalHost terminal_host(painter, fileno(t.in), fileno(t.out));
     MeasuringHost host(terminal_host, glyphs);
     pc::power_on(host);

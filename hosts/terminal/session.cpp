@@ -13,6 +13,7 @@
 #include "hosts/terminal/curses_setup.h"
 #include "hosts/terminal/painter.h"
 #include "hosts/terminal/signals.h"
+#include "hosts/terminal/terminal_codes.h"
 #include "hosts/terminal/terminal_host.h"
 #include "pc/machine.h"
 
@@ -51,7 +52,9 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
         if (const int signal = signals::ending_signal()) signals::end_by(signal);
         return cannot_drive();
     }
+    Painter* painting = nullptr;
     auto give_back = [&] {
+        if (painting != nullptr) painting->leave();
         endwin();
         delscreen(screen);
         tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
@@ -62,7 +65,12 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
     fit_to_terminal(STDOUT_FILENO);
     signals::set_crash_reset(crash_reset_sequence());
 
-    Painter painter(start_colors(), highlights, glyphs_for_locale());
+    const ColorSupport colors = start_colors();
+    // Curses sets the terminal up (the alternate screen, the keypad) in its first refresh;
+    // from then on the painter draws, and curses' own screen stays blank and untouched.
+    refresh();
+    Painter painter(colors, highlights, glyphs_for_locale(), terminfo_codes(STDOUT_FILENO), STDOUT_FILENO);
+    painting = &painter;
     TerminalHost host(painter, STDIN_FILENO, STDOUT_FILENO);
     std::optional<record::RecordingHost> recording;
     if (record_fd >= 0) recording.emplace(host, record_fd);

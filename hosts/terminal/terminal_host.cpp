@@ -47,6 +47,8 @@ pc::TimeOfDay TerminalHost::time_of_day() { return pc::local_time_of_day(calenda
 
 void TerminalHost::take_back_terminal() {
     fit_to_terminal(output_fd_);
+    // Curses puts its modes back and clears; the painter then draws everything again.
+    refresh();
     painter_.invalidate();
     if (last_screen_ != nullptr) painter_.present(*last_screen_);
 }
@@ -56,6 +58,7 @@ void TerminalHost::handle_signals() {
     deferred_signals_ = 0;
     if (events & signals::END) throw pc::GameInterrupted{0};
     if (events & signals::SUSPEND) {
+        painter_.leave();
         def_prog_mode();
         endwin();
         shell::stop_process();
@@ -153,6 +156,7 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
 
 bool TerminalHost::run_shell() {
     const std::string interpreter = shell::choose_shell(std::getenv("SHELL"));
+    painter_.leave();
     def_prog_mode();
     endwin();
     const bool started = shell::run_and_wait(interpreter);
