@@ -1,6 +1,7 @@
 #include "hosts/terminal/screen_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cwchar>
 #include <utility>
@@ -161,7 +162,7 @@ void ScreenWriter::move_to(int row, int column) {
 
 void ScreenWriter::put(const TerminalCell& cell, int row, int column) {
     // Writing the bottom right cell of a terminal that wraps at once would scroll it.
-    if (row == rows_ - 1 && column == columns_ - 1 && codes_.auto_margins && !codes_.newline_glitch) return;
+    if (row == rows_ - 1 && column == columns_ - 1 && codes_.am && !codes_.xenl) return;
     char bytes[MB_LEN_MAX];
     std::mbstate_t state{};
     std::size_t length = std::wcrtomb(bytes, cell.glyph, &state);
@@ -198,7 +199,7 @@ void ScreenWriter::write_row(int row) {
         tail_last = column;
     }
     const int background = frame[columns - 1].style.background;
-    const bool erases_in_background = codes_.background_erase || background < 0;
+    const bool erases_in_background = codes_.bce || background < 0;
     const bool erase = tail_first >= 0 && erases_in_background && !codes_.el.empty() &&
                        tail_last - tail_first + 1 > static_cast<int>(codes_.el.size());
     const int last = erase ? tail_first : columns;
@@ -207,11 +208,10 @@ void ScreenWriter::write_row(int row) {
     if (!erase) return;
     move_to(row, tail_first);
     if (!cursor_.known()) return;
-    if (codes_.background_erase) set_pen(frame[columns - 1].style, true);
+    if (codes_.bce) set_pen(frame[columns - 1].style, true);
     flush_attributes();
     out_ += codes_.el;
-    const TerminalCell cleared{.glyph = L' ',
-                               .style = {.background = codes_.background_erase ? pen_.background : short{-1}}};
+    const TerminalCell cleared{.glyph = L' ', .style = {.background = codes_.bce ? pen_.background : short{-1}}};
     for (int column = tail_first; column < columns; ++column) shown(row, column) = cleared;
 }
 
@@ -254,11 +254,19 @@ void ScreenWriter::scroll_if_moved_up() {
     // The rows rolled in are blank in the background erase's colour, or in the default.
     const TerminalCell rolled_in =
         pen_known_ && !pen_.reverse
-            ? TerminalCell{.glyph = L' ',
-                           .style = {.background = codes_.background_erase ? pen_.background : short{-1}}}
+            ? TerminalCell{.glyph = L' ', .style = {.background = codes_.bce ? pen_.background : short{-1}}}
             : TerminalCell{.glyph = 0, .style = {}};
     std::fill(shown_.end() - static_cast<std::ptrdiff_t>(best) * columns_, shown_.end(), rolled_in);
     if (codes_.newline_returns && codes_.ind == "\n") cursor_.column = 0;
+}
+
+TerminalStyle ScreenWriter::most_common_background() const {
+    std::array<int, 257> counts{};  // by background + 1
+    for (const TerminalCell& cell : frame_)
+        if (blank(cell) && cell.style.background >= -1 && cell.style.background < 256)
+            ++counts[cell.style.background + 1];
+    const auto most = std::max_element(counts.begin(), counts.end()) - counts.begin();
+    return {.background = static_cast<short>(most - 1)};
 }
 
 void ScreenWriter::show_cursor(CursorLook look) {
@@ -277,11 +285,12 @@ const std::string& ScreenWriter::render(CursorPlace cursor, CursorLook look) {
     out_.clear();
     if (look == CursorLook::hidden) show_cursor(look);
     if (!shown_known_) {
+        // Cleared in the background most of the frame has, where clearing fills with it.
         pen_known_ = false;
-        set_pen({}, false);
+        set_pen(codes_.bce ? most_common_background() : TerminalStyle{}, false);
         flush_attributes();
         out_ += codes_.clear;
-        std::fill(shown_.begin(), shown_.end(), TerminalCell{});
+        std::fill(shown_.begin(), shown_.end(), TerminalCell{.glyph = L' ', .style = {.background = pen_.background}});
         cursor_ = {0, 0};
         shown_known_ = true;
     }

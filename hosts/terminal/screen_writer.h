@@ -64,6 +64,7 @@ class ScreenWriter {
     void put(const TerminalCell& cell, int row, int column);
     bool rewrites_as_shown(int row, int from, int to, std::string& into);
     void show_cursor(CursorLook look);
+    TerminalStyle most_common_background() const;
 
     TerminalCodes codes_;
     CursorMoves moves_;

@@ -76,9 +76,9 @@ TerminalCodes terminfo_codes(int output_fd) {
             .civis = capability("civis"),
             .cnorm = capability("cnorm"),
             .cvvis = capability("cvvis"),
-            .auto_margins = flag("am"),
-            .newline_glitch = flag("xenl"),
-            .background_erase = flag("bce"),
+            .am = flag("am"),
+            .xenl = flag("xenl"),
+            .bce = flag("bce"),
             .newline_returns = returns};
 }
 

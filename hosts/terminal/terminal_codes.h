@@ -30,13 +30,13 @@ struct TerminalCodes {
     std::string sgr;    // the nine attributes at once
     std::string sgr0;   // every attribute off
     std::string bold;
-    std::string rev;                // reverse
-    std::string civis;              // no cursor
-    std::string cnorm;              // the normal cursor
-    std::string cvvis;              // the solid block
-    bool auto_margins = false;      // am: writing the last column wraps
-    bool newline_glitch = false;    // xenl: ...only with the next character
-    bool background_erase = false;  // bce: clearing fills with the current background
+    std::string rev;    // reverse
+    std::string civis;  // no cursor
+    std::string cnorm;  // the normal cursor
+    std::string cvvis;  // the solid block
+    bool am = false;    // writing the last column wraps
+    bool xenl = false;  // ...only with the next character
+    bool bce = false;   // clearing fills with the current background
     // The line feed also returns the carriage, as the terminal driver's ONLCR makes it.
     bool newline_returns = false;
 };
