@@ -39,6 +39,7 @@
 #include "game/movement.h"
 #include "game/turn_loop.h"
 #include "game/world_model.h"
+#include "hosts/terminal/curses_display.h"
 #include "hosts/terminal/curses_setup.h"
 #include "hosts/terminal/glyphs.h"
 #include "hosts/terminal/painter.h"
@@ -327,7 +328,8 @@ int syscall_run(int count) {
     refresh();
     terminal::Painter painter(colors, 0, terminal::glyphs_for_locale(), terminal::terminfo_codes(fileno(t.out)),
                               fileno(t.out));
-    terminal::TerminalHost host(painter, fileno(t.in), fileno(t.out));
+    terminal::CursesDisplay display(painter, fileno(t.out));
+    terminal::TerminalHost host(display, fileno(t.in));
     pc::power_on(host);
     kronobal::current_room = 0;
     draw_turn_screen();
@@ -419,7 +421,8 @@ int main(int argc, char** argv) {
     const terminal::ColorSupport colors = terminal::start_colors();
     refresh();
     terminal::Painter painter(colors, 0, glyphs, terminal::terminfo_codes(fileno(t.out)), fileno(t.out));
-    terminal::TerminalHost terminal_host(painter, fileno(t.in), fileno(t.out));
+    terminal::CursesDisplay display(painter, fileno(t.out));
+    terminal::TerminalHost terminal_host(display, fileno(t.in));
     MeasuringHost host(terminal_host, glyphs);
     pc::power_on(host);
     std::printf("terminal: 80x25 pseudo-terminal, xterm-256color, UTF-8\n");

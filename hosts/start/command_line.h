@@ -1,5 +1,5 @@
 // The command line of the games a person plays (kronobal, kronobal-vga): --help,
-// --version and --record FILE, nothing else.
+// --version, --record FILE and, for the terminal game, --plain; nothing else.
 #pragma once
 
 #include <optional>
@@ -10,13 +10,15 @@ namespace start {
 inline constexpr int EXIT_USAGE = 64;  // a bad command line
 
 struct Program {
-    const char* name;     // "kronobal"
-    const char* summary;  // one line after the usage: what the program is
+    const char* name;          // "kronobal"
+    const char* summary;       // one line after the usage: what the program is
+    bool plays_plain = false;  // takes --plain
 };
 
 struct Options {
     std::optional<int> exit_status;  // set when the program is done (help, version, an error)
     std::string record_path;         // empty: no recording
+    bool plain = false;              // plain lines of text, no escape sequences
 };
 
 // Reads the arguments; prints help and version to standard output, an error as one line on

@@ -1,6 +1,5 @@
 #include "hosts/terminal/terminal_host.h"
 
-#include <curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 
@@ -9,7 +8,6 @@
 #include <ctime>
 
 #include "hosts/shell/shell.h"
-#include "hosts/terminal/curses_setup.h"
 #include "hosts/terminal/key_input.h"
 #include "hosts/terminal/signals.h"
 
@@ -31,12 +29,11 @@ std::int64_t monotonic_ns() {
 
 }  // namespace
 
-TerminalHost::TerminalHost(Painter& painter, int input_fd, int output_fd)
-    : painter_(painter), input_fd_(input_fd), output_fd_(output_fd) {}
+TerminalHost::TerminalHost(Display& display, int input_fd) : display_(display), input_fd_(input_fd) {}
 
 void TerminalHost::present(const pc::TextScreen& screen) {
     last_screen_ = &screen;
-    painter_.present(screen);
+    display_.present(screen);
 }
 
 std::int64_t TerminalHost::monotonic_ms() { return monotonic_ns() / 1000000; }
@@ -45,22 +42,14 @@ std::int64_t TerminalHost::calendar_seconds() { return static_cast<std::int64_t>
 
 pc::TimeOfDay TerminalHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
 
-void TerminalHost::take_back_terminal() {
-    fit_to_terminal(output_fd_);
-    // Curses puts its modes back and clears; the painter then draws everything again.
-    refresh();
-    painter_.invalidate();
-    if (last_screen_ != nullptr) painter_.present(*last_screen_);
-}
+void TerminalHost::take_back_terminal() { display_.take_terminal_back(last_screen_); }
 
 void TerminalHost::handle_signals() {
     const unsigned events = signals::take_events() | deferred_signals_;
     deferred_signals_ = 0;
     if (events & signals::END) throw pc::GameInterrupted{0};
     if (events & signals::SUSPEND) {
-        painter_.leave();
-        def_prog_mode();
-        endwin();
+        display_.give_terminal_away();
         shell::stop_process();
         // The SIGCONT that woke us, and a resize meanwhile, are dealt with just below.
         deferred_signals_ |= signals::take_events() & ~(signals::CONTINUED | signals::RESIZE);
@@ -74,7 +63,7 @@ void TerminalHost::release_held_keys(pc::Keyboard& keyboard) {
 }
 
 void TerminalHost::deliver(pc::KeyCode key, pc::Keyboard& keyboard) {
-    if (!painter_.fits()) {
+    if (!display_.fits()) {
         pc::push_key(held_, key);
         return;
     }
@@ -83,12 +72,7 @@ void TerminalHost::deliver(pc::KeyCode key, pc::Keyboard& keyboard) {
 }
 
 bool TerminalHost::read_keys(pc::Keyboard& keyboard) {
-    const NextInput next = []() -> std::optional<TerminalInput> {
-        wint_t code = 0;
-        const int kind = wget_wch(stdscr, &code);
-        if (kind == ERR) return std::nullopt;
-        return TerminalInput{.function_key = kind == KEY_CODE_YES, .code = static_cast<std::uint32_t>(code)};
-    };
+    const NextInput next = [this] { return display_.next_input(); };
     return decode_keys(next, [&](pc::KeyCode key) { deliver(key, keyboard); });
 }
 
@@ -122,13 +106,15 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
     const std::int64_t deadline_ns =
         (monotonic_ms() + (why == pc::Wait::pause && timeout_ms > 0 ? timeout_ms : 0)) * 1000000;
     bool looked = false;
+    if ((why == pc::Wait::key_read || why == pc::Wait::key_test) && last_screen_ != nullptr)
+        display_.waiting_for_key(*last_screen_);
     for (;;) {
         handle_signals();
         if (input_ready_) {
             input_ready_ = false;
             if (read_keys(keyboard)) readable_but_empty_ = 0;
         }
-        if (painter_.fits()) release_held_keys(keyboard);
+        if (display_.fits()) release_held_keys(keyboard);
         timespec wait{};
         const timespec* timeout = &wait;
         switch (why) {
@@ -156,9 +142,7 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
 
 bool TerminalHost::run_shell() {
     const std::string interpreter = shell::choose_shell(std::getenv("SHELL"));
-    painter_.leave();
-    def_prog_mode();
-    endwin();
+    display_.give_terminal_away();
     const bool started = shell::run_and_wait(interpreter);
     // A Ctrl-Z meant for the shell is not one for the game; an ending or a resize is.
     deferred_signals_ |= signals::take_events() & ~signals::SUSPEND;
