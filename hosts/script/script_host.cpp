@@ -61,8 +61,6 @@ std::int64_t ScriptHost::monotonic_ms() { return now_ms_; }
 
 std::int64_t ScriptHost::calendar_seconds() { return settings_.start_time + now_ms_ / 1000; }
 
-pc::TimeOfDay ScriptHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
-
 bool ScriptHost::run_shell() {
     ++shell_runs_;
     return true;

@@ -7,8 +7,8 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
+#include "hosts/record/recorded_play.h"
 #include "hosts/record/recording_host.h"
 #include "hosts/terminal/curses_display.h"
 #include "hosts/terminal/curses_setup.h"
@@ -23,27 +23,24 @@ namespace terminal {
 
 namespace {
 
-// Plays the game on `display`, recorded when `record_fd` is open. `give_back` is called
-// however the game ends.
+// Plays the game on `display`, recorded as `recorded` says. `give_back` is called however
+// the game ends.
 template <typename GiveBack>
-int run_on(Display& display, const std::function<int()>& game, int record_fd, GiveBack give_back) {
+int run_on(Display& display, const std::function<int()>& game, record::RecordedPlay& recorded, GiveBack give_back) {
     TerminalHost host(display, STDIN_FILENO);
-    std::optional<record::RecordingHost> recording;
-    if (record_fd >= 0) recording.emplace(host, record_fd);
     int status = 0;
     try {
-        status = pc::run_machine(recording ? static_cast<pc::Host&>(*recording) : host, game);
+        status = recorded.play(host, game);
     } catch (...) {
         give_back();
         throw;
     }
     give_back();
-    if (recording && !recording->error().empty())
-        std::fprintf(stderr, "kronobal: the recording stopped: %s\n", recording->error().c_str());
+    recorded.report_stop();
     return status;
 }
 
-int play_with_curses(const std::function<int()>& game, HighlightColors highlights, int record_fd,
+int play_with_curses(const std::function<int()>& game, HighlightColors highlights, record::RecordedPlay& recorded,
                      const termios& original) {
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) return -1;
@@ -57,7 +54,7 @@ int play_with_curses(const std::function<int()>& game, HighlightColors highlight
     refresh();
     Painter painter(colors, highlights, glyphs_for_locale(), terminfo_codes(STDOUT_FILENO), STDOUT_FILENO);
     CursesDisplay display(painter, STDOUT_FILENO);
-    return run_on(display, game, record_fd, [&] {
+    return run_on(display, game, recorded, [&] {
         painter.leave();
         endwin();
         delscreen(screen);
@@ -65,10 +62,10 @@ int play_with_curses(const std::function<int()>& game, HighlightColors highlight
     });
 }
 
-int play_plain(const std::function<int()>& game, int record_fd, const termios& original) {
+int play_plain(const std::function<int()>& game, record::RecordedPlay& recorded, const termios& original) {
     signals::set_crash_reset("");
     PlainDisplay display(STDIN_FILENO, STDOUT_FILENO, original);
-    return run_on(display, game, record_fd, [&] {
+    return run_on(display, game, recorded, [&] {
         // What the game wrote after its last wait for a key.
         display.waiting_for_key(pc::machine().screen);
         tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
@@ -89,22 +86,15 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
     // or unset), the game is played in plain lines.
     plain = plain || !terminal_usable(STDOUT_FILENO);
 
-    int record_fd = -1;
-    if (!record_path.empty()) {
-        std::string why;
-        record_fd = record::create_record_file(record_path, why);
-        if (record_fd < 0) {
-            std::fprintf(stderr, "kronobal: cannot record to %s: %s\n", record_path.c_str(), why.c_str());
-            return record::EXIT_CANT_CREATE;
-        }
-    }
+    record::RecordedPlay recorded("kronobal", record_path);
+    if (recorded.refused()) return record::EXIT_CANT_CREATE;
 
     termios original{};
     tcgetattr(STDIN_FILENO, &original);
     signals::install(STDIN_FILENO, STDOUT_FILENO, original);
-    int status = plain ? -1 : play_with_curses(game, highlights, record_fd, original);
+    int status = plain ? -1 : play_with_curses(game, highlights, recorded, original);
     // A terminal that curses could not take after all is played plain too.
-    if (status < 0 && !signals::ending_signal()) status = play_plain(game, record_fd, original);
+    if (status < 0 && !signals::ending_signal()) status = play_plain(game, recorded, original);
     signals::uninstall();
     // Ended by a signal: the parent (a shell, a service manager) learns which one.
     if (const int signal = signals::ending_signal()) signals::end_by(signal);

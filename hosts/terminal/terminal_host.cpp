@@ -40,8 +40,6 @@ std::int64_t TerminalHost::monotonic_ms() { return monotonic_ns() / 1000000; }
 
 std::int64_t TerminalHost::calendar_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-pc::TimeOfDay TerminalHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
-
 void TerminalHost::take_back_terminal() { display_.take_terminal_back(last_screen_); }
 
 void TerminalHost::handle_signals() {

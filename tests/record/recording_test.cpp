@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -15,18 +14,10 @@
 #include "pc/key_codes.h"
 #include "pc/machine.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/timed_keys_host.h"
 
 namespace {
-
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char name[] = "/tmp/kronobal-record-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-};
 
 std::string read_file(const std::string& path) {
     std::ifstream file(path);
@@ -49,7 +40,7 @@ struct Recorded {
 // Plays the game with keys that come when a player pressed them, whatever the game was
 // doing, through the recording host.
 Recorded record_game(const std::vector<harness::TimedKey>& keys) {
-    TempDir dir;
+    harness::ScratchFolder dir;
     const std::string path = dir.path + "/game.keys";
     std::string error;
     const int fd = record::create_record_file(path, error);
@@ -133,7 +124,7 @@ TEST(Recording, AReplayEndsOnTheSameScreenAtTheSameMomentWithTheWatchAndChanceAl
 }
 
 TEST(Recording, AFileThatExistsOrASymbolicLinkIsRefusedAndLeftAlone) {
-    TempDir dir;
+    harness::ScratchFolder dir;
     const std::string existing = dir.path + "/existing";
     std::ofstream(existing) << "keep me";
     ASSERT_EQ(symlink("existing", (dir.path + "/link").c_str()), 0);
@@ -204,7 +195,7 @@ TEST(Recording, KeysThatComeBetweenTwoLooksAtOneMomentReplayAsTheyWereSeen) {
         {"at the read, after a look at the same moment", {{7, pc::ascii_key('c')}, {9, pc::ascii_key('d')}}},
     };
     for (const auto& c : cases) {
-        TempDir dir;
+        harness::ScratchFolder dir;
         const std::string path = dir.path + "/looks.keys";
         std::string error;
         const int fd = record::create_record_file(path, error);
