@@ -130,6 +130,8 @@ class NominalHost : public pc::Host {
 // with the time the listener spent settling.
 void restart_pause_clock() { pc::machine().pause_deadline_running = false; }
 
+bool nominal_run = false;  // the drawing runs on virtual time, which types its own keys
+
 double nominal_ms(void (*draw)()) {
     NominalHost nominal;
     pc::Host* const real = pc::machine().host;
@@ -137,7 +139,9 @@ double nominal_ms(void (*draw)()) {
     const kronobal::RoomId room = kronobal::current_room;
     pc::machine().host = &nominal;
     restart_pause_clock();
+    nominal_run = true;
     draw();
+    nominal_run = false;
     pc::machine().host = real;
     pc::machine().screen = saved;
     kronobal::current_room = room;
@@ -168,7 +172,9 @@ void one_move() {
 // The key `c`: the inventory, up to its wait for a key.
 int typist_fd = -1;
 void command_screen() {
-    [[maybe_unused]] const ssize_t written = write(typist_fd, "x", 1);
+    if (!nominal_run) {
+        [[maybe_unused]] const ssize_t written = write(typist_fd, "x", 1);
+    }
     kronobal::show_inventory();
 }
 
