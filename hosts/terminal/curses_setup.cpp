@@ -40,7 +40,6 @@ void configure_curses() {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
-    idlok(stdscr, TRUE);  // the game scrolls a lot: let the terminal do it
     // Keys are read between updates, never during one: curses need not poll the input
     // (and flush its output) several times in every refresh to look for them.
     typeahead(-1);

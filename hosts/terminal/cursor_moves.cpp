@@ -27,9 +27,9 @@ const std::string& CursorMoves::with_count(std::vector<std::string>& cache, cons
     return formatted;
 }
 
-// The cheapest move along a column that keeps the column. times 0: no move needed; times
-// -1: none possible.
-CursorMoves::Step CursorMoves::vertical(int from, int to) const {
+// The cheapest move along one axis without writing: times 0 when none is needed, -1 when
+// none is possible.
+CursorMoves::Step CursorMoves::along(const Axis& axis, int from, int to) const {
     if (from == to) return {"", 0};
     Step best{"", -1};
     auto consider = [&](std::string_view text, int times) {
@@ -37,37 +37,29 @@ CursorMoves::Step CursorMoves::vertical(int from, int to) const {
         const Step step{text, times};
         if (best.times < 0 || step.length() < best.length()) best = step;
     };
-    consider(with_count(row_address_, codes_.vpa, to), 1);
-    const int rows = std::abs(to - from);
+    consider(with_count(axis.address_cache, axis.address, to), 1);
+    const int steps = std::abs(to - from);
     if (to > from) {
-        consider(with_count(down_, codes_.cud, rows), 1);
-        if (!(codes_.newline_returns && codes_.cud1 == "\n")) consider(codes_.cud1, rows);
+        consider(with_count(axis.ahead_cache, axis.ahead, steps), 1);
+        consider(axis.ahead_one, steps);
     } else {
-        consider(with_count(up_, codes_.cuu, rows), 1);
-        consider(codes_.cuu1, rows);
+        consider(with_count(axis.back_cache, axis.back, steps), 1);
+        consider(axis.back_one, steps);
     }
     return best;
 }
 
-// The cheapest move along a row without writing: times -1 when none is possible.
+// Down and up keep the column; a line feed that also returns the carriage does not.
+CursorMoves::Step CursorMoves::vertical(int from, int to) const {
+    const bool feed_returns = codes_.newline_returns && codes_.cud1 == "\n";
+    return along({row_address_, codes_.vpa, down_, codes_.cud, feed_returns ? std::string_view() : codes_.cud1, up_,
+                  codes_.cuu, codes_.cuu1},
+                 from, to);
+}
+
 CursorMoves::Step CursorMoves::horizontal(int from, int to) const {
-    if (from == to) return {"", 0};
-    Step best{"", -1};
-    auto consider = [&](std::string_view text, int times) {
-        if (text.empty() || times > MAX_REPEATS) return;
-        const Step step{text, times};
-        if (best.times < 0 || step.length() < best.length()) best = step;
-    };
-    consider(with_count(column_address_, codes_.hpa, to), 1);
-    const int columns = std::abs(to - from);
-    if (to > from) {
-        consider(with_count(right_, codes_.cuf, columns), 1);
-        consider(codes_.cuf1, columns);
-    } else {
-        consider(with_count(left_, codes_.cub, columns), 1);
-        consider(codes_.cub1, columns);
-    }
-    return best;
+    return along({column_address_, codes_.hpa, right_, codes_.cuf, codes_.cuf1, left_, codes_.cub, codes_.cub1}, from,
+                 to);
 }
 
 CursorPlace CursorMoves::append(std::string& out, CursorPlace from, CursorPlace to, const Rewrites& rewrites) const {

@@ -56,7 +56,20 @@ class CursorMoves {
         }
     };
 
+    // The moves along rows or along columns.
+    struct Axis {
+        std::vector<std::string>& address_cache;
+        const std::string& address;
+        std::vector<std::string>& ahead_cache;
+        const std::string& ahead;
+        std::string_view ahead_one;
+        std::vector<std::string>& back_cache;
+        const std::string& back;
+        std::string_view back_one;
+    };
+
     const std::string& with_count(std::vector<std::string>& cache, const std::string& code, int count) const;
+    Step along(const Axis& axis, int from, int to) const;
     Step vertical(int from, int to) const;
     Step horizontal(int from, int to) const;
 
