@@ -15,7 +15,8 @@ class Display {
     virtual ~Display() = default;
 
     virtual void present(const pc::TextScreen& screen) = 0;
-    // The game is about to wait for a key with this on its screen.
+    // The game is about to look for keys (wait for one, test for one, or throw away those
+    // typed) with this on its screen: no letter is in flight then.
     virtual void waiting_for_key(const pc::TextScreen& screen) = 0;
     // Whether the player can see the game at all (the window may be too small).
     virtual bool fits() const = 0;

@@ -104,8 +104,9 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
     const std::int64_t deadline_ns =
         (monotonic_ms() + (why == pc::Wait::pause && timeout_ms > 0 ? timeout_ms : 0)) * 1000000;
     bool looked = false;
-    if ((why == pc::Wait::key_read || why == pc::Wait::key_test) && last_screen_ != nullptr)
-        display_.waiting_for_key(*last_screen_);
+    // Every look for a key, and the moment keys are thrown away (the title and the intro
+    // done), finds the screen settled: no letter in flight.
+    if (why != pc::Wait::pause && last_screen_ != nullptr) display_.waiting_for_key(*last_screen_);
     for (;;) {
         handle_signals();
         if (input_ready_) {
