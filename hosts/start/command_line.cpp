@@ -19,10 +19,11 @@ Options read_command_line(const Program& program, int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::printf(
-                "usage: %s [--record FILE]%s\n"
+                "usage: %s [--record FILE] [--no-shell]%s\n"
                 "%s\n"
                 "  --record FILE  write the game as it is played to FILE, a new file, as a key\n"
                 "                 script; kronobal-script -f FILE replays it\n"
+                "  --no-shell     the boss key runs no shell, for a game offered to strangers\n"
                 "%s"
                 "  --help         show this help\n"
                 "  --version      show the version\n"
@@ -47,6 +48,10 @@ Options read_command_line(const Program& program, int argc, char** argv) {
             if (i + 1 >= argc || argv[i + 1][0] == 0) return refuse("--record takes a file name");
             if (!options.record_path.empty()) return refuse("--record given twice");
             options.record_path = argv[++i];
+            continue;
+        }
+        if (arg == "--no-shell") {
+            options.no_shell = true;
             continue;
         }
         return refuse("unknown argument '" + quote_for_message(arg) + "'");

@@ -1,5 +1,5 @@
 // The command line of the games a person plays (kronobal, kronobal-vga): --help,
-// --version, --record FILE and, for the terminal game, --plain; nothing else.
+// --version, --record FILE, --no-shell and, for the terminal game, --plain; nothing else.
 // kronobal-script reads its own (see hosts/script/command_line.h) with the same exit
 // status for a bad one.
 #pragma once
@@ -21,6 +21,7 @@ struct Options {
     std::optional<int> exit_status;  // set when the program is done (help, version, an error)
     std::string record_path;         // empty: no recording
     bool plain = false;              // plain lines of text, no escape sequences
+    bool no_shell = false;           // the boss key runs no program (a game for strangers)
 };
 
 // Reads the arguments; prints help and version to standard output, an error as one line on

@@ -140,6 +140,7 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
 }
 
 bool TerminalHost::run_shell() {
+    if (shell::forbidden()) return false;  // the game stays on the screen for the message
     const std::string interpreter = shell::choose_shell(std::getenv("SHELL"));
     display_.give_terminal_away();
     const bool started = shell::run_and_wait(interpreter);
