@@ -35,16 +35,22 @@
 
 #include "bench/allocation_count.h"
 #include "bench/shortest_stream.h"
+#include "commands/item_menus.h"
+#include "game/movement.h"
 #include "game/turn_loop.h"
+#include "hosts/terminal/curses_display.h"
 #include "hosts/terminal/curses_setup.h"
 #include "hosts/terminal/glyphs.h"
 #include "hosts/terminal/painter.h"
 #include "hosts/terminal/signals.h"
+#include "hosts/terminal/terminal_codes.h"
 #include "hosts/terminal/terminal_host.h"
 #include "model/world_model.h"
 #include "pc/machine.h"
 #include "screen/flying_letters.h"
+#include "screen/screen_font.h"
 #include "screen/title_texts.h"
+#include "world/rooms.h"
 
 namespace {
 
@@ -84,8 +90,7 @@ class MeasuringHost : public pc::Host {
     MeasuringHost(pc::Host& inner, const terminal::Glyphs& glyphs) : inner_(inner), glyphs_(glyphs) {}
 
     void present(const pc::TextScreen& screen) override {
-        bench::add_change(stream, shown_, screen, glyphs_);
-        shown_ = screen;
+        bench::add_change(stream, screen, glyphs_);
         inner_.present(screen);
     }
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
@@ -101,7 +106,6 @@ class MeasuringHost : public pc::Host {
    private:
     pc::Host& inner_;
     const terminal::Glyphs& glyphs_;
-    pc::TextScreen shown_;
 };
 
 // Virtual time: the clock moves by exactly the pauses asked for, so that the same drawing
@@ -109,8 +113,10 @@ class MeasuringHost : public pc::Host {
 class NominalHost : public pc::Host {
    public:
     void present(const pc::TextScreen&) override {}
-    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard&) override {
+    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
         if (why == pc::Wait::pause && timeout_ms > 0) now_ms += timeout_ms;
+        // A key that does nothing, wherever the drawing waits for one.
+        if (why == pc::Wait::key_read) pc::push_key(keyboard, 'x');
     }
     std::int64_t monotonic_ms() override { return now_ms; }
     std::int64_t calendar_seconds() override { return 0; }
@@ -124,15 +130,21 @@ class NominalHost : public pc::Host {
 // with the time the listener spent settling.
 void restart_pause_clock() { pc::machine().pause_deadline_running = false; }
 
+bool nominal_run = false;  // the drawing runs on virtual time, which types its own keys
+
 double nominal_ms(void (*draw)()) {
     NominalHost nominal;
     pc::Host* const real = pc::machine().host;
     const pc::TextScreen saved = pc::machine().screen;
+    const kronobal::RoomId room = kronobal::current_room;
     pc::machine().host = &nominal;
     restart_pause_clock();
+    nominal_run = true;
     draw();
+    nominal_run = false;
     pc::machine().host = real;
     pc::machine().screen = saved;
+    kronobal::current_room = room;
     restart_pause_clock();
     return static_cast<double>(nominal.now_ms);
 }
@@ -140,6 +152,30 @@ double nominal_ms(void (*draw)()) {
 void draw_turn_screen() {
     kronobal::show_turn_screen(kronobal::current_room);
     pc::machine().host->present(pc::machine().screen);
+}
+
+// The intro's end: the game's font, then the first turn screen.
+void first_turn_screen() {
+    kronobal::load_screen_font();
+    kronobal::current_room = kronobal::ARRIVAL;
+    draw_turn_screen();
+}
+
+// The key `s`: north, as the turn loop walks, and the turn screen there.
+void one_move() {
+    using namespace kronobal;
+    if ((room_table[current_room].exit_mask & direction_table[DIR_NORTH].exit_bit) != 0)
+        current_room = move_player(current_room, DIR_NORTH);
+    draw_turn_screen();
+}
+
+// The key `c`: the inventory, up to its wait for a key.
+int typist_fd = -1;
+void command_screen() {
+    if (!nominal_run) {
+        [[maybe_unused]] const ssize_t written = write(typist_fd, "x", 1);
+    }
+    kronobal::show_inventory();
 }
 
 // One round of the title as show_title flies it.
@@ -162,12 +198,7 @@ Run measure(Listener& listener, MeasuringHost& host, void (*draw)()) {
     Run run;
     run.nominal_ms = nominal_ms(draw);
     const long before = listener.settled();
-    bench::ShortestStream fresh;
-    fresh.text_color = host.stream.text_color;
-    fresh.background = host.stream.background;
-    fresh.cursor_column = host.stream.cursor_column;
-    fresh.cursor_row = host.stream.cursor_row;
-    host.stream = fresh;
+    host.stream.restart_count();
     const long allocations_before = bench::allocations();
     restart_pause_clock();
     const Clock::time_point start = Clock::now();
@@ -181,22 +212,21 @@ Run measure(Listener& listener, MeasuringHost& host, void (*draw)()) {
 
 void print_run(const char* what, const Run& run) {
     std::printf("%s:\n", what);
-    std::printf("  pacing: %.1f ms real for %.0f ms of pauses, ratio %.4f (target <= 1.001)\n", run.real_ms,
-                run.nominal_ms, run.real_ms / run.nominal_ms);
+    if (run.nominal_ms > 0)
+        std::printf("  pacing: %.1f ms real for %.0f ms of pauses, ratio %.4f (target <= 1.001)\n", run.real_ms,
+                    run.nominal_ms, run.real_ms / run.nominal_ms);
     std::printf(
-        "  output: %ld bytes; shortest stream %ld bytes (%ld of characters, %ld colour changes, %ld rows "
-        "scrolled); %.2fx (target <= 1.3x)\n",
-        run.bytes, run.shortest.bytes, run.shortest.characters, run.shortest.color_changes, run.shortest.scrolled_rows,
-        static_cast<double>(run.bytes) / run.shortest.bytes);
-    std::printf("  beside the shortest stream with its cursor moves too, %ld bytes: %.2fx\n", run.shortest.with_moves,
-                static_cast<double>(run.bytes) / run.shortest.with_moves);
+        "  output: %ld bytes; floor %ld bytes (%ld of characters, %ld of cursor moves, %ld colour changes, %ld rows "
+        "scrolled); sent / floor %.2fx (target <= 1.3x)\n",
+        run.bytes, run.shortest.bytes, run.shortest.characters, run.shortest.moves, run.shortest.color_changes,
+        run.shortest.scrolled_rows, static_cast<double>(run.bytes) / run.shortest.bytes);
     std::printf("  heap allocations: %ld\n", run.allocations);
 }
 
 void print_per_second(const Run& run) {
     const double seconds = run.real_ms / 1000;
-    std::printf("  per second of flying letters: %.0f bytes, shortest stream %.0f bytes, with cursor moves %.0f\n",
-                run.bytes / seconds, run.shortest.bytes / seconds, run.shortest.with_moves / seconds);
+    std::printf("  per second of flying letters: %.0f bytes, floor %.0f bytes, sent / floor %.2fx (target <= 1.3x)\n",
+                run.bytes / seconds, run.shortest.bytes / seconds, static_cast<double>(run.bytes) / run.shortest.bytes);
 }
 
 // Clock ticks of CPU the calling thread has used, from /proc.
@@ -300,8 +330,12 @@ void close_terminal(Terminal& t) {
 int syscall_run(int count) {
     Terminal t;
     if (!open_terminal(t)) return 1;
-    terminal::Painter painter(terminal::start_colors(), 0, terminal::glyphs_for_locale());
-    terminal::TerminalHost host(painter, fileno(t.in), fileno(t.out));
+    const terminal::ColorSupport colors = terminal::start_colors();
+    refresh();
+    terminal::Painter painter(colors, 0, terminal::glyphs_for_locale(), terminal::terminfo_codes(fileno(t.out)),
+                              fileno(t.out));
+    terminal::CursesDisplay display(painter, fileno(t.out));
+    terminal::TerminalHost host(display, fileno(t.in));
     pc::power_on(host);
     kronobal::current_room = 0;
     draw_turn_screen();
@@ -340,7 +374,7 @@ void report_syscalls(const char* self) {
         }
     }
     std::remove(log.c_str());
-    std::printf("system calls per turn screen (strace, %d turn screens): %.1f (target <= 60)\n  ", TURNS,
+    std::printf("system calls per turn screen (strace, %d turn screens): %.1f (target <= 30)\n  ", TURNS,
                 static_cast<double>(total) / TURNS);
     for (const auto& [name, calls] : by_name) std::printf(" %s %.1f", name.c_str(), static_cast<double>(calls) / TURNS);
     std::printf("\n");
@@ -390,19 +424,24 @@ int main(int argc, char** argv) {
     Terminal t;
     if (!open_terminal(t)) return 1;
     const terminal::Glyphs glyphs = terminal::glyphs_for_locale();
-    terminal::Painter painter(terminal::start_colors(), 0, glyphs);
-    terminal::TerminalHost terminal_host(painter, fileno(t.in), fileno(t.out));
+    const terminal::ColorSupport colors = terminal::start_colors();
+    refresh();
+    terminal::Painter painter(colors, 0, glyphs, terminal::terminfo_codes(fileno(t.out)), fileno(t.out));
+    terminal::CursesDisplay display(painter, fileno(t.out));
+    terminal::TerminalHost terminal_host(display, fileno(t.in));
     MeasuringHost host(terminal_host, glyphs);
     pc::power_on(host);
     std::printf("terminal: 80x25 pseudo-terminal, xterm-256color, UTF-8\n");
 
-    kronobal::current_room = 0;
-    print_run("first turn screen of location 0, on a blank screen", measure(t.listener, host, draw_turn_screen));
-    print_run("next turn screen of location 0, over the last", measure(t.listener, host, draw_turn_screen));
+    typist_fd = t.listener.master;
     measure(t.listener, host, title_cycle);  // the first round sets the 40 columns up
     const Run title = measure(t.listener, host, title_cycle);
     print_run("one round of the title's flying letters, 40 columns", title);
     print_per_second(title);
+    print_run("first turn screen after the intro", measure(t.listener, host, first_turn_screen));
+    print_run("the same turn screen again, over the last", measure(t.listener, host, draw_turn_screen));
+    print_run("one move (s)", measure(t.listener, host, one_move));
+    print_run("a command screen (c)", measure(t.listener, host, command_screen));
 
     report_turn_loop(t.listener);
     report_idle(t.listener.master);

@@ -36,6 +36,9 @@ void set_background_color(int color) { the_machine.screen.background = static_ca
 void clear_text_screen() { clear(the_machine.screen); }
 void move_cursor(int column, int row) { move_cursor(the_machine.screen, column, row); }
 void write_char(std::uint8_t character) { write_character(the_machine.screen, character); }
+void write_chars(const std::uint8_t* characters, std::size_t count) {
+    write_characters(the_machine.screen, characters, count);
+}
 void console_line_feed() { console_line_feed(the_machine.screen); }
 void console_carriage_return() { console_carriage_return(the_machine.screen); }
 void set_cursor_type(int type) { the_machine.screen.cursor_type = type; }

@@ -40,7 +40,8 @@ void set_text_color(int color);        // 0-15
 void set_background_color(int color);  // 0-7
 void clear_text_screen();              // blanks in the current colours; the cursor stays
 void move_cursor(int column, int row);
-void write_char(std::uint8_t character);  // the console write: wraps and scrolls
+void write_char(std::uint8_t character);                              // the console write: wraps and scrolls
+void write_chars(const std::uint8_t* characters, std::size_t count);  // write_char for each
 void console_line_feed();
 void console_carriage_return();
 void set_cursor_type(int type);  // CURSOR_HIDDEN, CURSOR_SOLID, CURSOR_NORMAL

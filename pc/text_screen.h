@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace pc {
@@ -68,6 +69,10 @@ void move_cursor(TextScreen& screen, int column, int row);
 // last column the cursor wraps at once to column 1 of the next row, and passing the bottom
 // row scrolls the screen up, the new row blank in the current colours.
 void write_character(TextScreen& screen, std::uint8_t character);
+
+// The teletype writing `count` characters one after another, exactly as write_character
+// would, a row at a time.
+void write_characters(TextScreen& screen, const std::uint8_t* characters, std::size_t count);
 
 // Console line feed: one row down in the same column; on the bottom row the screen scrolls
 // up and the new bottom row is blank in the current colours.

@@ -10,7 +10,7 @@ namespace kronobal {
 inline constexpr int PRINT_BUFFER_SIZE = 2048;  // a formatted text holds at most 2047 bytes
 inline constexpr int LINE_BREAK_PAUSE_MS = 50;
 
-// Formats like printf, then writes byte by byte: each '~' switches between the scheme's
+// Formats like printf, then writes the text: each '~' switches between the scheme's
 // normal and highlight pair (starting normal), each line feed goes to the standard output
 // followed by a 50 ms pause, every other byte goes to the console at the cursor. The
 // colours are left as the last '~' set them. A longer text is cut at 2047 bytes.

@@ -12,14 +12,19 @@
 namespace script {
 
 const char USAGE[] =
-    "usage: kronobal-script [--time SECONDS] [--patience MS] [--every-key] [--json] [--picture PNG]\n"
-    "                       [-f FILE | KEYS]\n"
+    "usage: kronobal-script [OPTION]... [-f FILE | KEYS]\n"
     "       kronobal-script --help | --version\n"
-    "Plays Kronobal with the keys given (or read from FILE, '-' for standard input) and prints\n"
-    "the final screen, or with --every-key the screen each time the game waits for a key.\n"
-    "--picture also saves the final screen as the VGA shows it, a 720x400 PNG.\n"
-    "A game recorded with kronobal --record FILE replays with -f FILE (its <time=S> is the\n"
-    "--time when none is given).\n";
+    "Plays Kronobal with the keys given and prints the final screen as text.\n"
+    "  -f FILE         the keys from FILE, '-' for standard input\n"
+    "  --time SECONDS  the calendar time at the start: the watch and the chances\n"
+    "  --patience MS   game time a key test waits before the next key is pressed\n"
+    "  --every-key     the screen at each wait for a key, not just the last one\n"
+    "  --json          each screen as one line of JSON, with its colours and cursor\n"
+    "  --picture PNG   also save the final screen as the VGA shows it, 720x400\n"
+    "  --help          show this help\n"
+    "  --version       show the version\n"
+    "A game recorded with kronobal --record FILE replays with -f FILE, its <time=S>\n"
+    "as the --time when none is given. The manual: man 6 kronobal.\n";
 
 namespace {
 
@@ -44,7 +49,7 @@ ScriptOptions read_command_line(int argc, char** argv, long long now) {
     ScriptOptions options;
     options.settings.start_time = now;
     auto refuse = [&](const std::string& message) {
-        std::cerr << "kronobal-script: " << message << "\n" << USAGE;
+        std::cerr << "kronobal-script: " << message << " (see kronobal-script --help)\n";
         options.exit_status = start::EXIT_USAGE;
         return options;
     };

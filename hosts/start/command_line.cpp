@@ -19,15 +19,19 @@ Options read_command_line(const Program& program, int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::printf(
-                "usage: %s [--record FILE] [--no-shell]\n"
+                "usage: %s [--record FILE] [--no-shell]%s\n"
                 "%s\n"
                 "  --record FILE  write the game as it is played to FILE, a new file, as a key\n"
                 "                 script; kronobal-script -f FILE replays it\n"
                 "  --no-shell     the boss key runs no shell, for a game offered to strangers\n"
+                "%s"
                 "  --help         show this help\n"
                 "  --version      show the version\n"
                 "The manual: man 6 kronobal.\n",
-                program.name, program.summary);
+                program.name, program.plays_plain ? " [--plain]" : "", program.summary,
+                program.plays_plain ? "  --plain        the game as plain lines of text, without escape sequences:\n"
+                                      "                 for screen readers, braille, serial lines, editors\n"
+                                    : "");
             options.exit_status = 0;
             return options;
         }
@@ -35,6 +39,10 @@ Options read_command_line(const Program& program, int argc, char** argv) {
             std::printf("%s\n", version_line(program.name).c_str());
             options.exit_status = 0;
             return options;
+        }
+        if (arg == "--plain" && program.plays_plain) {
+            options.plain = true;
+            continue;
         }
         if (arg == "--record") {
             if (i + 1 >= argc || argv[i + 1][0] == 0) return refuse("--record takes a file name");

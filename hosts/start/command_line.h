@@ -1,6 +1,7 @@
 // The command line of the games a person plays (kronobal, kronobal-vga): --help,
-// --version, --record FILE and --no-shell, nothing else. kronobal-script reads its own (see
-// hosts/script/command_line.h) with the same exit status for a bad one.
+// --version, --record FILE, --no-shell and, for the terminal game, --plain; nothing else.
+// kronobal-script reads its own (see hosts/script/command_line.h) with the same exit
+// status for a bad one.
 #pragma once
 
 #include <optional>
@@ -11,13 +12,15 @@ namespace start {
 inline constexpr int EXIT_USAGE = 64;  // every program's status for a bad command line
 
 struct Program {
-    const char* name;     // "kronobal"
-    const char* summary;  // one line after the usage: what the program is
+    const char* name;          // "kronobal"
+    const char* summary;       // one line after the usage: what the program is
+    bool plays_plain = false;  // takes --plain
 };
 
 struct Options {
     std::optional<int> exit_status;  // set when the program is done (help, version, an error)
     std::string record_path;         // empty: no recording
+    bool plain = false;              // plain lines of text, no escape sequences
     bool no_shell = false;           // the boss key runs no program (a game for strangers)
 };
 

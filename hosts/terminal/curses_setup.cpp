@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "hosts/terminal/terminal_codes.h"
+
 namespace terminal {
 
 namespace {
@@ -15,24 +17,6 @@ namespace {
 // Players expect Esc to act at once; ncurses' default waits a whole second for the rest
 // of a longer sequence.
 constexpr int ESCAPE_DELAY_MS = 25;
-
-// A terminfo string without its padding marks ("$<5>"), or "" when the terminal has none.
-std::string capability(const char* name) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-    std::string out;
-    for (const char* c = value; *c != 0; ++c) {
-        if (c[0] == '$' && c[1] == '<') {
-            const char* end = std::strchr(c, '>');
-            if (end != nullptr) {
-                c = end;
-                continue;
-            }
-        }
-        out += *c;
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -56,7 +40,6 @@ void configure_curses() {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
-    idlok(stdscr, TRUE);  // the game scrolls a lot: let the terminal do it
     // Keys are read between updates, never during one: curses need not poll the input
     // (and flush its output) several times in every refresh to look for them.
     typeahead(-1);

@@ -8,8 +8,8 @@
 namespace terminal {
 
 // Whether TERM names a terminal the game can draw on: one that is known and can place the
-// cursor (TERM=dumb would show a heap of letters). Asked before newterm, because a newterm
-// that fails leaks what it had set up.
+// cursor (TERM=dumb would show a heap of letters; the game plays in plain lines there).
+// Asked before newterm, because a newterm that fails leaks what it had set up.
 bool terminal_usable(int output_fd);
 
 // Input modes: keys one at a time without echo, Ctrl-C and Ctrl-Z still signals, function

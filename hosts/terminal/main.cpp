@@ -11,13 +11,13 @@ constexpr terminal::HighlightColors game_highlights = 1 << kronobal::narrative_c
                                                       1 << kronobal::list_colors.highlight_text |
                                                       1 << kronobal::exit_colors.highlight_text;
 
-constexpr start::Program program = {.name = "kronobal",
-                                    .summary = "Kronobal, a Czech text adventure, played in this terminal."};
+constexpr start::Program program = {
+    .name = "kronobal", .summary = "Kronobal, a Czech text adventure, played in this terminal.", .plays_plain = true};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const start::Options options = start::launch(program, argc, argv);
     if (options.exit_status) return *options.exit_status;
-    return terminal::play_in_terminal(kronobal::run_game, game_highlights, options.record_path);
+    return terminal::play_in_terminal(kronobal::run_game, game_highlights, options.record_path, options.plain);
 }

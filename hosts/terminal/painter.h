@@ -1,5 +1,6 @@
-// Shows the PC text screen in the terminal through ncurses, sending only what changed.
-// Needs an ncurses screen set up (see session.h); every call happens on the game's thread.
+// Shows the PC text screen in the terminal, sending only what changed, in one write per
+// frame (see screen_writer.h). Needs an ncurses screen set up (see session.h), which
+// tells the terminal's size; every call happens on the game's thread.
 #pragma once
 
 #include <array>
@@ -7,22 +8,26 @@
 #include "hosts/terminal/colors.h"
 #include "hosts/terminal/geometry.h"
 #include "hosts/terminal/glyphs.h"
+#include "hosts/terminal/screen_writer.h"
 #include "pc/text_screen.h"
 
 namespace terminal {
 
 class Painter {
    public:
-    Painter(ColorSupport support, HighlightColors highlights, Glyphs glyphs);
+    Painter(ColorSupport support, HighlightColors highlights, Glyphs glyphs, TerminalCodes codes, int output_fd);
 
-    // Draws the cells, colours and cursor that differ from what the terminal shows, and
-    // flushes once. Returns at once, writing nothing, when nothing changed. A terminal too
+    // Draws the cells, colours and cursor that differ from what the terminal shows, in one
+    // write. Returns at once, writing nothing, when nothing changed. A terminal too
     // small for the game gets a notice asking for a larger window instead.
     void present(const pc::TextScreen& screen);
 
     // The terminal no longer shows what was drawn (its size changed, the shell or a
     // suspension used it): the next present clears it and draws everything anew.
-    void invalidate() { repaint_all_ = true; }
+    void invalidate();
+
+    // Before curses gives the terminal away: the attributes off and the cursor shown.
+    void leave();
 
     // Whether the terminal, at its current size, shows the game.
     bool fits() const;
@@ -40,22 +45,18 @@ class Painter {
     bool unchanged(const pc::TextScreen& screen) const;
     bool cells_unchanged(const pc::TextScreen& screen) const;
     void draw_notice();
-    void draw_cell(int y, int x, const pc::Cell& cell, pc::Font font, int width);
-    int place_cursor(const pc::TextScreen& screen, const Viewport& view);
-    void set_cursor_visibility(int visibility);
-    short pair_for(short foreground, short background);
+    void draw_screen(const pc::TextScreen& screen, const Viewport& view);
+    void send(const std::string& bytes);
 
-    ColorSupport support_;
     HighlightColors highlights_;
+    ColorSupport support_;
     Glyphs glyphs_;
+    // The terminal's style of every PC text colour on every background.
+    std::array<TerminalStyle, 16 * 8> styles_{};
+    ScreenWriter writer_;
+    int output_fd_;
     Shown shown_;
     bool repaint_all_ = true;
-    bool showing_notice_ = false;
-    int cursor_visibility_ = -1;  // what curs_set was last given
-    // Colour pairs are made as the screen first needs them: an 8-colour terminal has one
-    // pair fewer than the 64 combinations, and the game uses a handful.
-    std::array<short, 17 * 9> pairs_{};  // by (foreground + 1) * 9 + background + 1; 0: none yet
-    short next_pair_ = 1;
 };
 
 }  // namespace terminal

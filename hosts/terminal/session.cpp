@@ -10,53 +10,24 @@
 
 #include "hosts/record/recorded_play.h"
 #include "hosts/record/recording_host.h"
+#include "hosts/terminal/curses_display.h"
 #include "hosts/terminal/curses_setup.h"
 #include "hosts/terminal/painter.h"
+#include "hosts/terminal/plain_display.h"
 #include "hosts/terminal/signals.h"
+#include "hosts/terminal/terminal_codes.h"
 #include "hosts/terminal/terminal_host.h"
+#include "pc/machine.h"
 
 namespace terminal {
 
-int play_in_terminal(const std::function<int()>& game, HighlightColors highlights, const std::string& record_path) {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        std::fputs("kronobal: standard input and output must be a terminal; for scripted play use kronobal-script\n",
-                   stderr);
-        return 1;
-    }
-    std::setlocale(LC_CTYPE, "");  // the characters the terminal takes; nothing else
-    auto cannot_drive = [] {
-        const char* term = std::getenv("TERM");
-        std::fprintf(stderr, "kronobal: cannot drive this terminal (TERM=%s)\n", term != nullptr ? term : "");
-        return 1;
-    };
-    if (!terminal_usable(STDOUT_FILENO)) return cannot_drive();
+namespace {
 
-    record::RecordedPlay recorded("kronobal", record_path);
-    if (recorded.refused()) return record::EXIT_CANT_CREATE;
-
-    termios original{};
-    tcgetattr(STDIN_FILENO, &original);
-    signals::install(STDIN_FILENO, STDOUT_FILENO, original);
-    SCREEN* screen = newterm(nullptr, stdout, stdin);
-    if (screen == nullptr) {
-        signals::uninstall();
-        if (const int signal = signals::ending_signal()) signals::end_by(signal);
-        return cannot_drive();
-    }
-    auto give_back = [&] {
-        endwin();
-        delscreen(screen);
-        tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
-        signals::uninstall();
-    };
-    configure_curses();
-    take_flow_control_keys(STDIN_FILENO);
-    fit_to_terminal(STDOUT_FILENO);
-    signals::set_crash_reset(crash_reset_sequence());
-
-    Painter painter(start_colors(), highlights, glyphs_for_locale());
-    TerminalHost host(painter, STDIN_FILENO, STDOUT_FILENO);
-
+// Plays the game on `display`, recorded as `recorded` says. `give_back` is called however
+// the game ends.
+template <typename GiveBack>
+int run_on(Display& display, const std::function<int()>& game, record::RecordedPlay& recorded, GiveBack give_back) {
+    TerminalHost host(display, STDIN_FILENO);
     int status = 0;
     try {
         status = recorded.play(host, game);
@@ -66,6 +37,65 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
     }
     give_back();
     recorded.report_stop();
+    return status;
+}
+
+int play_with_curses(const std::function<int()>& game, HighlightColors highlights, record::RecordedPlay& recorded,
+                     const termios& original) {
+    SCREEN* screen = newterm(nullptr, stdout, stdin);
+    if (screen == nullptr) return -1;
+    configure_curses();
+    take_flow_control_keys(STDIN_FILENO);
+    fit_to_terminal(STDOUT_FILENO);
+    signals::set_crash_reset(crash_reset_sequence());
+    const ColorSupport colors = start_colors();
+    // Curses sets the terminal up (the alternate screen, the keypad) in its first refresh;
+    // from then on the painter draws, and curses' own screen stays blank and untouched.
+    refresh();
+    Painter painter(colors, highlights, glyphs_for_locale(), terminfo_codes(STDOUT_FILENO), STDOUT_FILENO);
+    CursesDisplay display(painter, STDOUT_FILENO);
+    return run_on(display, game, recorded, [&] {
+        painter.leave();
+        endwin();
+        delscreen(screen);
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
+    });
+}
+
+int play_plain(const std::function<int()>& game, record::RecordedPlay& recorded, const termios& original) {
+    signals::set_crash_reset("");
+    PlainDisplay display(STDIN_FILENO, STDOUT_FILENO, original);
+    return run_on(display, game, recorded, [&] {
+        // What the game wrote after its last wait for a key.
+        display.waiting_for_key(pc::machine().screen);
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
+    });
+}
+
+}  // namespace
+
+int play_in_terminal(const std::function<int()>& game, HighlightColors highlights, const std::string& record_path,
+                     bool plain) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fputs("kronobal: standard input and output must be a terminal; for scripted play use kronobal-script\n",
+                   stderr);
+        return 1;
+    }
+    std::setlocale(LC_CTYPE, "");  // the characters the terminal takes; nothing else
+    // Without a description of the terminal that can place the cursor (TERM dumb, unknown
+    // or unset), the game is played in plain lines.
+    plain = plain || !terminal_usable(STDOUT_FILENO);
+
+    record::RecordedPlay recorded("kronobal", record_path);
+    if (recorded.refused()) return record::EXIT_CANT_CREATE;
+
+    termios original{};
+    tcgetattr(STDIN_FILENO, &original);
+    signals::install(STDIN_FILENO, STDOUT_FILENO, original);
+    int status = plain ? -1 : play_with_curses(game, highlights, recorded, original);
+    // A terminal that curses could not take after all is played plain too.
+    if (status < 0 && !signals::ending_signal()) status = play_plain(game, recorded, original);
+    signals::uninstall();
     // Ended by a signal: the parent (a shell, a service manager) learns which one.
     if (const int signal = signals::ending_signal()) signals::end_by(signal);
     return status;

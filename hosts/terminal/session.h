@@ -17,8 +17,9 @@ namespace terminal {
 // it, does not return: once the terminal is back, the process ends by that signal.
 // `highlights` are the colours that a terminal without colour shows in bold. With a
 // `record_path`, the game is recorded to that new file (see hosts/record); 73, after one
-// line on standard error, when it cannot be created.
+// line on standard error, when it cannot be created. `plain`, or a terminal without a usable
+// description, plays in plain lines with no escape sequence at all (see plain_lines.h).
 int play_in_terminal(const std::function<int()>& game, HighlightColors highlights = 0,
-                     const std::string& record_path = "");
+                     const std::string& record_path = "", bool plain = false);
 
 }  // namespace terminal

@@ -1,6 +1,5 @@
 #include "hosts/terminal/terminal_host.h"
 
-#include <curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 
@@ -9,7 +8,6 @@
 #include <ctime>
 
 #include "hosts/shell/shell.h"
-#include "hosts/terminal/curses_setup.h"
 #include "hosts/terminal/key_input.h"
 #include "hosts/terminal/signals.h"
 
@@ -31,31 +29,25 @@ std::int64_t monotonic_ns() {
 
 }  // namespace
 
-TerminalHost::TerminalHost(Painter& painter, int input_fd, int output_fd)
-    : painter_(painter), input_fd_(input_fd), output_fd_(output_fd) {}
+TerminalHost::TerminalHost(Display& display, int input_fd) : display_(display), input_fd_(input_fd) {}
 
 void TerminalHost::present(const pc::TextScreen& screen) {
     last_screen_ = &screen;
-    painter_.present(screen);
+    display_.present(screen);
 }
 
 std::int64_t TerminalHost::monotonic_ms() { return monotonic_ns() / 1000000; }
 
 std::int64_t TerminalHost::calendar_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-void TerminalHost::take_back_terminal() {
-    fit_to_terminal(output_fd_);
-    painter_.invalidate();
-    if (last_screen_ != nullptr) painter_.present(*last_screen_);
-}
+void TerminalHost::take_back_terminal() { display_.take_terminal_back(last_screen_); }
 
 void TerminalHost::handle_signals() {
     const unsigned events = signals::take_events() | deferred_signals_;
     deferred_signals_ = 0;
     if (events & signals::END) throw pc::GameInterrupted{0};
     if (events & signals::SUSPEND) {
-        def_prog_mode();
-        endwin();
+        display_.give_terminal_away();
         shell::stop_process();
         // The SIGCONT that woke us, and a resize meanwhile, are dealt with just below.
         deferred_signals_ |= signals::take_events() & ~(signals::CONTINUED | signals::RESIZE);
@@ -69,7 +61,7 @@ void TerminalHost::release_held_keys(pc::Keyboard& keyboard) {
 }
 
 void TerminalHost::deliver(pc::KeyCode key, pc::Keyboard& keyboard) {
-    if (!painter_.fits()) {
+    if (!display_.fits()) {
         pc::push_key(held_, key);
         return;
     }
@@ -78,12 +70,7 @@ void TerminalHost::deliver(pc::KeyCode key, pc::Keyboard& keyboard) {
 }
 
 bool TerminalHost::read_keys(pc::Keyboard& keyboard) {
-    const NextInput next = []() -> std::optional<TerminalInput> {
-        wint_t code = 0;
-        const int kind = wget_wch(stdscr, &code);
-        if (kind == ERR) return std::nullopt;
-        return TerminalInput{.function_key = kind == KEY_CODE_YES, .code = static_cast<std::uint32_t>(code)};
-    };
+    const NextInput next = [this] { return display_.next_input(); };
     return decode_keys(next, [&](pc::KeyCode key) { deliver(key, keyboard); });
 }
 
@@ -117,13 +104,16 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
     const std::int64_t deadline_ns =
         (monotonic_ms() + (why == pc::Wait::pause && timeout_ms > 0 ? timeout_ms : 0)) * 1000000;
     bool looked = false;
+    // Every look for a key, and the moment keys are thrown away (the title and the intro
+    // done), finds the screen settled: no letter in flight.
+    if (why != pc::Wait::pause && last_screen_ != nullptr) display_.waiting_for_key(*last_screen_);
     for (;;) {
         handle_signals();
         if (input_ready_) {
             input_ready_ = false;
             if (read_keys(keyboard)) readable_but_empty_ = 0;
         }
-        if (painter_.fits()) release_held_keys(keyboard);
+        if (display_.fits()) release_held_keys(keyboard);
         timespec wait{};
         const timespec* timeout = &wait;
         switch (why) {
@@ -152,8 +142,7 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
 bool TerminalHost::run_shell() {
     if (shell::forbidden()) return false;  // the game stays on the screen for the message
     const std::string interpreter = shell::choose_shell(std::getenv("SHELL"));
-    def_prog_mode();
-    endwin();
+    display_.give_terminal_away();
     const bool started = shell::run_and_wait(interpreter);
     // A Ctrl-Z meant for the shell is not one for the game; an ending or a resize is.
     deferred_signals_ |= signals::take_events() & ~signals::SUSPEND;

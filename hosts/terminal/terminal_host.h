@@ -1,18 +1,18 @@
-// The game in the player's terminal: the PC screen drawn by the painter, the terminal's
-// keys as PC key codes, real time. Needs an ncurses screen set up (see session.h).
+// The game in the player's terminal: the PC screen shown by a display (drawn by the
+// painter, or as plain lines), the terminal's keys as PC key codes, real time.
 #pragma once
 
 #include <cstdint>
 #include <ctime>
 
-#include "hosts/terminal/painter.h"
+#include "hosts/terminal/display.h"
 #include "pc/host.h"
 
 namespace terminal {
 
 class TerminalHost final : public pc::Host {
    public:
-    TerminalHost(Painter& painter, int input_fd, int output_fd);
+    TerminalHost(Display& display, int input_fd);
 
     void present(const pc::TextScreen& screen) override;
     // Blocks in poll() on the terminal and the signals' pipe, never spinning. Ends the
@@ -33,9 +33,8 @@ class TerminalHost final : public pc::Host {
     void release_held_keys(pc::Keyboard& keyboard);
     bool wait_for_activity(const timespec* timeout);
 
-    Painter& painter_;
+    Display& display_;
     int input_fd_;
-    int output_fd_;
     const pc::TextScreen* last_screen_ = nullptr;  // the PC's screen, for redrawing at once
     pc::Keyboard held_;                            // typed while the game is hidden
     unsigned deferred_signals_ = 0;                // noticed while the shell had the terminal

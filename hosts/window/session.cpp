@@ -1,6 +1,7 @@
 #include "hosts/window/session.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "hosts/record/recorded_play.h"
 #include "hosts/record/recording_host.h"
@@ -18,6 +19,28 @@ std::optional<WindowParts> cannot_open(const char* what, const WindowParts& part
     return std::nullopt;
 }
 
+// SDL falls back on a driver that shows nothing (offscreen, dummy) where there is no
+// display; the game would play unseen. Those run only when SDL_VIDEODRIVER names them.
+// Without SDL_VIDEODRIVER, only the desktop's own drivers are tried, so that a display
+// that refuses is one line, not a heap of messages from the others.
+bool choose_video_driver() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && asked[0] != 0) return true;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool has_x11 = x11 != nullptr && x11[0] != 0;
+    const bool has_wayland = wayland != nullptr && wayland[0] != 0;
+    if (!has_x11 && !has_wayland) {
+        std::fputs(
+            "kronobal-vga: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+            "kronobal plays in a terminal\n",
+            stderr);
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, has_wayland && has_x11 ? "wayland,x11" : has_wayland ? "wayland" : "x11");
+    return true;
+}
+
 int opening_scale_for(int display) {
     SDL_Rect usable = {};
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
@@ -28,6 +51,10 @@ int opening_scale_for(int display) {
 
 std::optional<WindowParts> open_window() {
     WindowParts parts;
+    if (!choose_video_driver()) return std::nullopt;
+    // SIGINT and SIGTERM end the game by that signal, as every signal does, not as a
+    // closed window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return cannot_open("video", parts);
     const int scale = opening_scale_for(0);
     parts.window = SDL_CreateWindow("Kronobal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SHOWN_WIDTH * scale,

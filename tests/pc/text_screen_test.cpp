@@ -77,6 +77,37 @@ TEST_P(TeletypeWrap, ScrollingRoundAndRoundKeepsTheRowsInOrder) {
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(row_of(screen, row), "") << row;
 }
 
+// Writing a piece at once must leave the screen exactly as writing it a character at a
+// time: the same cells in the same colours, the same wraps and scrolls, the same cursor.
+TEST(Teletype, APieceWrittenAtOnceIsTheSameAsItsCharactersOneByOne) {
+    struct Case {
+        int mode, column, row;
+        std::size_t length;
+    };
+    for (const Case c :
+         {Case{3, 5, 3, 10}, Case{3, 71, 3, 10}, Case{3, 70, 3, 12}, Case{3, 75, 25, 6}, Case{3, 1, 25, 80},
+          Case{3, 40, 24, 300}, Case{1, 38, 25, 3}, Case{1, 1, 1, 41}, Case{3, 9, 9, 0}}) {
+        pc::TextScreen one_by_one;
+        pc::set_mode(one_by_one, c.mode);
+        pc::move_cursor(one_by_one, 1, 1);
+        write(one_by_one, "underneath");
+        pc::move_cursor(one_by_one, c.column, c.row);
+        one_by_one.text_color = 14;
+        one_by_one.background = 1;
+        pc::TextScreen at_once = one_by_one;
+        std::string text;
+        for (std::size_t i = 0; i < c.length; ++i) text += static_cast<char>('a' + i % 26);
+        write(one_by_one, text);
+        pc::write_characters(at_once, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " at " << c.column << "," << c.row << ", " << c.length
+                                        << " characters");
+        EXPECT_EQ(at_once.cells, one_by_one.cells);
+        EXPECT_EQ(at_once.top, one_by_one.top);
+        EXPECT_EQ(at_once.cursor_column, one_by_one.cursor_column);
+        EXPECT_EQ(at_once.cursor_row, one_by_one.cursor_row);
+    }
+}
+
 TEST(Teletype, ConsoleLineFeedKeepsTheColumnAndScrollsInTheCurrentColours) {
     pc::TextScreen screen;
     pc::move_cursor(screen, 7, 25);

@@ -149,7 +149,15 @@ class BadCommandLines(unittest.TestCase):
             result = play(*args)
             self.assertEqual(result.returncode, 64, args)
             self.assertIn(message, result.stderr, args)
+            self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
             self.assertEqual(result.stdout, "", args)
+
+    def test_the_help_fits_80_columns_and_explains_every_option(self):
+        result = play("--help")
+        self.assertEqual(result.returncode, 0)
+        self.assertLessEqual(max(len(line) for line in result.stdout.splitlines()), 80, result.stdout)
+        for option in ["-f FILE", "--time", "--patience", "--every-key", "--json", "--picture", "--version"]:
+            self.assertTrue(any(line.startswith("  " + option) for line in result.stdout.splitlines()), option)
 
 
 def play_raw(args, stdin=None, shell_redirect=""):

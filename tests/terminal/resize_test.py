@@ -2,6 +2,7 @@
 """Resizing the terminal redraws the game at once; too small a window hides it behind a
 notice while the game keeps its state and the keys typed meanwhile."""
 import sys
+import time
 import unittest
 
 from screen_compare import differences
@@ -41,6 +42,24 @@ class Resizing(unittest.TestCase):
             pane.resize(80, 25)
             north = "\n".join(line.rstrip() for line in script_screen(SCRIPT, "<Enter> s")["text"])
             pane.wait_for(lambda t: t == north, what="the turn north of the start")
+
+    def test_a_key_typed_behind_the_notice_is_not_played_until_the_game_shows(self):
+        # The recording writes each key as the game takes it.
+        with Pane(KRONOBAL + " --record game.keys", 80, 25) as pane:
+            pane.start_game()
+            pane.send("Enter")
+            pane.wait_for_text("Konec!")
+            pane.resize(60, 20)
+            pane.wait_for(lambda t: NOTICE in t, what="the notice")
+            pane.send("z")  # west
+            time.sleep(0.5)
+            with open(pane.path("game.keys")) as f:
+                self.assertNotIn("> z", f.read(), "the game took the key unseen")
+            pane.resize(80, 25)
+            west = "\n".join(line.rstrip() for line in script_screen(SCRIPT, "<Enter> z")["text"])
+            pane.wait_for(lambda t: t == west, what="the turn west of the start")
+            with open(pane.path("game.keys")) as f:
+                self.assertTrue(f.read().endswith("> z\n"))
 
 
 if __name__ == "__main__":

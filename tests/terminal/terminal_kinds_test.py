@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The game in terminals it can and cannot drive, and with its input gone: it plays where
-it can, refuses in one line where it cannot, never spins while it waits, and always gives
-the terminal back as it was."""
+"""The game in every kind of terminal, and with its input gone: it plays where it can draw
+and in plain lines where the terminal has no usable description, refuses in one line
+without a terminal, never spins while it waits, and always gives the terminal back as it
+was."""
 import os
 import sys
 import time
@@ -14,7 +15,6 @@ KRONOBAL = os.path.abspath(sys.argv.pop(1))
 # what it says on standard error and its exit status.
 WRAPPED = ("stty -a > before; sh -c 'echo $$ > pid; exec %s %%s' 2> errors; echo $? > status; "
            "stty -a > after") % KRONOBAL
-CANNOT_DRIVE = "kronobal: cannot drive this terminal (TERM=%s)\n"
 NOT_A_TERMINAL = ("kronobal: standard input and output must be a terminal; for scripted play use "
                   "kronobal-script\n")
 # A process waiting for input uses next to no CPU time; a spinning one about all of it.
@@ -27,9 +27,9 @@ class TerminalKinds(unittest.TestCase):
         cases = [
             # name, TERM (None: unset), how standard input is redirected, the one line of
             # refusal (None: the game plays)
-            ("TERM unset", None, "", CANNOT_DRIVE % ""),
-            ("TERM unknown", "no-such-terminal", "", CANNOT_DRIVE % "no-such-terminal"),
-            ("TERM=dumb", "dumb", "", CANNOT_DRIVE % "dumb"),
+            ("TERM unset", None, "", None),
+            ("TERM unknown", "no-such-terminal", "", None),
+            ("TERM=dumb", "dumb", "", None),
             ("TERM=vt100", "vt100", "", None),
             ("TERM=linux", "linux", "", None),
             ("input closed", "tmux-256color", "<&-", NOT_A_TERMINAL),
@@ -51,7 +51,7 @@ class TerminalKinds(unittest.TestCase):
                         self.assertEqual(f.read(), refusal)
                     self.assertEqual(pane.wait_for_file("after"), pane.wait_for_file("before"))
             # Neither vt100 nor linux has an alternate screen: the intro shows where the
-            # shell was.
+            # shell was; plain lines follow the shell's too.
             for name, pane in playing:
                 with self.subTest(name):
                     pane.wait_for_text(INTRO_LAST_WORDS)

@@ -4,10 +4,16 @@
 //            the screen must be back as it was, and the next key shows whether it started.
 //   screens: the 40-column mode with the game's font, then the same cells in the built-in
 //            font, one screen per key.
+//   quick [--plain]: the whole game, its time virtual, so that a walkthrough takes as long as
+//            its drawing; each screen it waits at written to a file (see QuickHost).
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "game/turn_loop.h"
+#include "hosts/script/snapshot.h"
 #include "hosts/terminal/session.h"
 #include "pc/machine.h"
 
@@ -46,11 +52,75 @@ int screens_game() {
     return 0;
 }
 
+// The terminal host with the game's time virtual: a pause takes no time, the calendar
+// stands at 0, as kronobal-script --time 0 has it. At every wait for a key the screen goes
+// to the file screen-N (N from 1) as kronobal-script --json prints it, once drawn.
+class QuickHost final : public pc::Host {
+   public:
+    explicit QuickHost(pc::Host& terminal) : terminal_(terminal) {}
+
+    void present(const pc::TextScreen& screen) override {
+        screen_ = &screen;
+        terminal_.present(screen);
+    }
+    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
+        if (why == pc::Wait::pause) {
+            if (timeout_ms > 0) now_ms_ += timeout_ms;
+            return;
+        }
+        if (why == pc::Wait::key_read && screen_ != nullptr) note_screen();
+        terminal_.wait_for_input(why, timeout_ms, keyboard);
+    }
+    std::int64_t monotonic_ms() override { return now_ms_; }
+    std::int64_t calendar_seconds() override { return 0; }
+    bool run_shell() override { return terminal_.run_shell(); }
+
+   private:
+    void note_screen() {
+        ++waits_;
+        const std::string json = script::json_snapshot({waits_, now_ms_, *screen_});
+        const std::string name = "screen-" + std::to_string(waits_);
+        // Whole or not at all: the test reads it as soon as it is there.
+        if (FILE* file = std::fopen((name + ".part").c_str(), "w")) {
+            std::fputs(json.c_str(), file);
+            std::fclose(file);
+            std::rename((name + ".part").c_str(), name.c_str());
+        }
+    }
+
+    pc::Host& terminal_;
+    const pc::TextScreen* screen_ = nullptr;
+    std::int64_t now_ms_ = 0;
+    int waits_ = 0;
+};
+
+int quick_game() {
+    // The terminal is the game's now: a test may type.
+    if (FILE* playing = std::fopen("playing", "w")) {
+        std::fputs("yes\n", playing);
+        std::fclose(playing);
+    }
+    pc::Host& terminal = *pc::machine().host;
+    QuickHost quick(terminal);
+    pc::machine().host = &quick;
+    int status = 0;
+    try {
+        status = kronobal::run_game();
+    } catch (...) {
+        pc::machine().host = &terminal;
+        throw;
+    }
+    pc::machine().host = &terminal;
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "shell") return terminal::play_in_terminal(shell_game);
     if (mode == "screens") return terminal::play_in_terminal(screens_game);
+    if (mode == "quick")
+        return terminal::play_in_terminal(quick_game, 0, "", argc > 2 && std::string(argv[2]) == "--plain");
     return 64;
 }

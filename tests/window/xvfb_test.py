@@ -3,6 +3,7 @@
 window must show, at its scale, the picture kronobal-script draws for the same keys."""
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -136,6 +137,23 @@ class Window(unittest.TestCase):
             time.sleep(0.3)
         self.display.close_window(window)
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
+
+    def test_a_signal_ends_the_game_by_that_signal(self):
+        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            with self.subTest(sig.name):
+                game, _ = self.start_game()
+                game.send_signal(sig)
+                self.assertEqual(game.wait(timeout=10), -sig)
+
+    def test_without_a_display_it_ends_at_once_in_one_line(self):
+        bare = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+        for name, env in [("no display", bare), ("a display that refuses", dict(bare, DISPLAY=":4321"))]:
+            with self.subTest(name):
+                result = subprocess.run([GAME], cwd=TOP, env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                                        text=True, timeout=5)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                self.assertTrue(result.stderr.startswith("kronobal-vga: "), result.stderr)
 
 
 if __name__ == "__main__":

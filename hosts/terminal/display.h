@@ -1,0 +1,32 @@
+// What the terminal host shows the game with and reads the keys through: curses and the
+// painter, or plain lines (plain_display.h). The host does the waiting, the signals and
+// the shell; a display owns the terminal's modes.
+#pragma once
+
+#include <optional>
+
+#include "hosts/terminal/key_input.h"
+#include "pc/text_screen.h"
+
+namespace terminal {
+
+class Display {
+   public:
+    virtual ~Display() = default;
+
+    virtual void present(const pc::TextScreen& screen) = 0;
+    // The game is about to look for keys (wait for one, test for one, or throw away those
+    // typed) with this on its screen: no letter is in flight then.
+    virtual void waiting_for_key(const pc::TextScreen& screen) = 0;
+    // Whether the player can see the game at all (the window may be too small).
+    virtual bool fits() const = 0;
+    // The terminal in its normal mode, for a shell or a suspension...
+    virtual void give_terminal_away() = 0;
+    // ...and back in the game's, its size and contents perhaps changed: `screen` (null
+    // before the first present) is shown again at once.
+    virtual void take_terminal_back(const pc::TextScreen* screen) = 0;
+    // The next input that has arrived; nothing once there is no more right now.
+    virtual std::optional<TerminalInput> next_input() = 0;
+};
+
+}  // namespace terminal

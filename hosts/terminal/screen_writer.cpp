@@ -1,0 +1,315 @@
+#include "hosts/terminal/screen_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cwchar>
+#include <utility>
+
+namespace terminal {
+
+namespace {
+
+// Rewriting this many cells or more never beats a numbered move.
+constexpr int MAX_REWRITTEN = 8;
+// The frame's bytes seldom pass this; reserved once, so that no frame allocates.
+constexpr std::size_t FRAME_BYTES = 64 * 1024;
+
+bool blank(const TerminalCell& cell) { return cell.glyph == L' ' && !cell.style.reverse; }
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value) { return (hash ^ value) * 1099511628211ull; }
+
+// What a cell looks like, as one number: a blank by its background only.
+std::uint64_t look_of(const TerminalCell& cell) {
+    if (blank(cell)) return mix(' ', static_cast<std::uint64_t>(cell.style.background + 1));
+    std::uint64_t value = static_cast<std::uint64_t>(cell.glyph);
+    value = value << 9 | static_cast<std::uint64_t>(cell.style.foreground + 1);
+    value = value << 9 | static_cast<std::uint64_t>(cell.style.background + 1);
+    return value << 2 | (cell.style.bold ? 2u : 0u) | (cell.style.reverse ? 1u : 0u);
+}
+
+// The parameters of a select-graphic-rendition sequence (ESC [ params m), which several
+// may share; false for anything else.
+bool graphic_rendition(std::string_view code, std::string_view& parameters) {
+    if (code.size() < 3 || code[0] != '\033' || code[1] != '[' || code.back() != 'm') return false;
+    parameters = code.substr(2, code.size() - 3);
+    return parameters.find_first_not_of("0123456789;") == std::string_view::npos;
+}
+
+}  // namespace
+
+bool looks_same(const TerminalCell& a, const TerminalCell& b) {
+    if (a.glyph == 0 || b.glyph == 0) return false;
+    if (blank(a) || blank(b)) return blank(a) && blank(b) && a.style.background == b.style.background;
+    return a == b;
+}
+
+ScreenWriter::ScreenWriter(TerminalCodes codes) : codes_(std::move(codes)), moves_(codes_) {
+    out_.reserve(FRAME_BYTES);
+    attributes_.reserve(64);
+    rewrite_from_cursor_.reserve(MAX_REWRITTEN * MB_LEN_MAX);
+    rewrite_from_line_start_.reserve(MAX_REWRITTEN * MB_LEN_MAX);
+}
+
+void ScreenWriter::resize(int rows, int columns) {
+    if (rows == rows_ && columns == columns_) return;
+    rows_ = std::max(rows, 0);
+    columns_ = std::max(columns, 0);
+    const auto cells = static_cast<std::size_t>(rows_) * columns_;
+    frame_.assign(cells, TerminalCell{});
+    shown_.assign(cells, TerminalCell{});
+    row_hashes_.assign(static_cast<std::size_t>(rows_) * 2, 0);
+    forget();
+}
+
+void ScreenWriter::forget() {
+    shown_known_ = false;
+    pen_known_ = false;
+    look_known_ = false;
+    cursor_ = {};
+}
+
+void ScreenWriter::clear_frame() { std::fill(frame_.begin(), frame_.end(), TerminalCell{}); }
+
+void ScreenWriter::append_attributes(const std::string& code) {
+    std::string_view parameters;
+    std::string_view prefix = code;
+    const std::size_t last = code.rfind('\033');
+    if (last != std::string::npos && graphic_rendition(std::string_view(code).substr(last), parameters)) {
+        prefix = std::string_view(code).substr(0, last);
+    } else {
+        flush_attributes();
+        out_ += code;
+        return;
+    }
+    if (!prefix.empty()) {
+        flush_attributes();
+        out_ += prefix;
+    }
+    if (!attributes_.empty()) attributes_ += ';';
+    // An empty parameter means 0, which must stay one when joined to others.
+    attributes_ += parameters.empty() ? std::string_view("0") : parameters;
+}
+
+void ScreenWriter::flush_attributes() {
+    if (attributes_.empty()) return;
+    out_ += "\033[";
+    out_ += attributes_ == "0" ? std::string_view() : std::string_view(attributes_);
+    out_ += 'm';
+    attributes_.clear();
+}
+
+// A blank needs only its background: the text colour and bold stay as they are.
+void ScreenWriter::set_pen(const TerminalStyle& style, bool is_blank) {
+    TerminalStyle want = style;
+    if (is_blank && pen_known_) {
+        want.foreground = pen_.foreground;
+        want.bold = pen_.bold;
+    }
+    if (pen_known_ && want == pen_) return;
+    const bool reset = !pen_known_ || (pen_.bold && !want.bold) || (pen_.reverse && !want.reverse) ||
+                       (want.foreground < 0 && pen_.foreground >= 0) || (want.background < 0 && pen_.background >= 0);
+    if (reset) {
+        if ((want.bold || want.reverse) && !codes_.sgr.empty()) {
+            append_attributes(format_attributes(codes_.sgr, want.bold, want.reverse));
+            pen_ = {.bold = want.bold, .reverse = want.reverse};
+        } else {
+            append_attributes(codes_.sgr0);
+            pen_ = {};
+        }
+    }
+    if (want.bold && !pen_.bold) append_attributes(codes_.bold);
+    if (want.reverse && !pen_.reverse) append_attributes(codes_.rev);
+    if (want.foreground >= 0 && want.foreground != pen_.foreground)
+        append_attributes(format(codes_.setaf, want.foreground));
+    if (want.background >= 0 && want.background != pen_.background)
+        append_attributes(format(codes_.setab, want.background));
+    pen_ = want;
+    pen_known_ = true;
+}
+
+// Whether the cells [from, to) of `row`, written again with the pen as it is, stay as they
+// are; their bytes go to `into`.
+bool ScreenWriter::rewrites_as_shown(int row, int from, int to, std::string& into) {
+    into.clear();
+    if (!pen_known_) return false;
+    for (int column = from; column < to; ++column) {
+        const TerminalCell& cell = shown(row, column);
+        if (cell.glyph == 0) return false;
+        const bool same = blank(cell) ? !pen_.reverse && pen_.background == cell.style.background : cell.style == pen_;
+        if (!same) return false;
+        char bytes[MB_LEN_MAX];
+        std::mbstate_t state{};
+        const std::size_t length = std::wcrtomb(bytes, cell.glyph, &state);
+        if (length == static_cast<std::size_t>(-1)) return false;
+        into.append(bytes, length);
+    }
+    return true;
+}
+
+void ScreenWriter::move_to(int row, int column) {
+    const CursorPlace to{row, column};
+    if (cursor_ == to) return;
+    Rewrites rewrites;
+    if (cursor_.known() && column > cursor_.column && column - cursor_.column < MAX_REWRITTEN &&
+        rewrites_as_shown(row, cursor_.column, column, rewrite_from_cursor_))
+        rewrites.from_cursor = rewrite_from_cursor_;
+    if (column < MAX_REWRITTEN / 2 && rewrites_as_shown(row, 0, column, rewrite_from_line_start_))
+        rewrites.from_line_start = rewrite_from_line_start_;
+    flush_attributes();
+    cursor_ = moves_.append(out_, cursor_, to, rewrites);
+}
+
+void ScreenWriter::put(const TerminalCell& cell, int row, int column) {
+    // Writing the bottom right cell of a terminal that wraps at once would scroll it.
+    if (row == rows_ - 1 && column == columns_ - 1 && codes_.am && !codes_.xenl) return;
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    std::size_t length = std::wcrtomb(bytes, cell.glyph, &state);
+    if (length == static_cast<std::size_t>(-1)) {
+        bytes[0] = '?';
+        length = 1;
+    }
+    move_to(row, column);
+    if (!cursor_.known()) return;
+    set_pen(cell.style, blank(cell));
+    flush_attributes();
+    out_.append(bytes, length);
+    shown(row, column) = {.glyph = cell.glyph, .style = pen_};
+    // Past the last column, terminals differ on where the cursor is.
+    cursor_ = column + 1 < columns_ ? CursorPlace{row, column + 1} : CursorPlace{};
+}
+
+void ScreenWriter::write_row(int row) {
+    const TerminalCell* frame = frame_row(row);
+    const int columns = columns_;
+    int first = 0;
+    while (first < columns && looks_same(frame[first], shown(row, first))) ++first;
+    if (first == columns) return;
+    // A blank tail in one background, and where in it the terminal shows something else.
+    int tail = columns;
+    while (tail > 0 && blank(frame[tail - 1]) &&
+           frame[tail - 1].style.background == frame[columns - 1].style.background)
+        --tail;
+    int tail_first = -1;
+    int tail_last = -1;
+    for (int column = std::max(tail, first); column < columns; ++column) {
+        if (looks_same(frame[column], shown(row, column))) continue;
+        if (tail_first < 0) tail_first = column;
+        tail_last = column;
+    }
+    const int background = frame[columns - 1].style.background;
+    const bool erases_in_background = codes_.bce || background < 0;
+    const bool erase = tail_first >= 0 && erases_in_background && !codes_.el.empty() &&
+                       tail_last - tail_first + 1 > static_cast<int>(codes_.el.size());
+    const int last = erase ? tail_first : columns;
+    for (int column = first; column < last; ++column)
+        if (!looks_same(frame[column], shown(row, column))) put(frame[column], row, column);
+    if (!erase) return;
+    move_to(row, tail_first);
+    if (!cursor_.known()) return;
+    if (codes_.bce) set_pen(frame[columns - 1].style, true);
+    flush_attributes();
+    out_ += codes_.el;
+    const TerminalCell cleared{.glyph = L' ', .style = {.background = codes_.bce ? pen_.background : short{-1}}};
+    for (int column = tail_first; column < columns; ++column) shown(row, column) = cleared;
+}
+
+// Where the frame is what the terminal shows moved up some rows (the PC's screen scrolled),
+// line feeds on the bottom row move it up there too, and only the rows rolled in are written.
+void ScreenWriter::scroll_if_moved_up() {
+    if (codes_.ind.empty() || rows_ < 2) return;
+    std::uint64_t* wanted = row_hashes_.data();
+    std::uint64_t* present = row_hashes_.data() + rows_;
+    for (int row = 0; row < rows_; ++row) {
+        std::uint64_t want = 14695981039346656037ull;
+        std::uint64_t have = want;
+        const TerminalCell* frame = frame_row(row);
+        const TerminalCell* shown_row = &shown(row, 0);
+        for (int column = 0; column < columns_; ++column) {
+            want = mix(want, look_of(frame[column]));
+            have = mix(have, shown_row[column].glyph == 0 ? ~0ull : look_of(shown_row[column]));
+        }
+        wanted[row] = want;
+        present[row] = have;
+    }
+    int kept_unmoved = 0;
+    for (int row = 0; row < rows_; ++row) kept_unmoved += wanted[row] == present[row] ? 1 : 0;
+    int best = 0;
+    int best_kept = kept_unmoved;
+    for (int shift = 1; shift < rows_ && rows_ - shift > best_kept; ++shift) {
+        int kept = 0;
+        for (int row = 0; row + shift < rows_; ++row) kept += wanted[row] == present[row + shift] ? 1 : 0;
+        if (kept > best_kept) {
+            best = shift;
+            best_kept = kept;
+        }
+    }
+    if (best == 0) return;
+    move_to(rows_ - 1, cursor_.row == rows_ - 1 ? cursor_.column : 0);
+    if (!cursor_.known()) return;
+    flush_attributes();
+    for (int i = 0; i < best; ++i) out_ += codes_.ind;
+    std::move(shown_.begin() + static_cast<std::ptrdiff_t>(best) * columns_, shown_.end(), shown_.begin());
+    // The rows rolled in are blank in the background erase's colour, or in the default.
+    const TerminalCell rolled_in =
+        pen_known_ && !pen_.reverse
+            ? TerminalCell{.glyph = L' ', .style = {.background = codes_.bce ? pen_.background : short{-1}}}
+            : TerminalCell{.glyph = 0, .style = {}};
+    std::fill(shown_.end() - static_cast<std::ptrdiff_t>(best) * columns_, shown_.end(), rolled_in);
+    if (codes_.newline_returns && codes_.ind == "\n") cursor_.column = 0;
+}
+
+TerminalStyle ScreenWriter::most_common_background() const {
+    std::array<int, 257> counts{};  // by background + 1
+    for (const TerminalCell& cell : frame_)
+        if (blank(cell) && cell.style.background >= -1 && cell.style.background < 256)
+            ++counts[cell.style.background + 1];
+    const auto most = std::max_element(counts.begin(), counts.end()) - counts.begin();
+    return {.background = static_cast<short>(most - 1)};
+}
+
+void ScreenWriter::show_cursor(CursorLook look) {
+    if (look_known_ && look == look_) return;
+    flush_attributes();
+    switch (look) {
+        case CursorLook::hidden: out_ += codes_.civis; break;
+        case CursorLook::normal: out_ += codes_.cnorm; break;
+        case CursorLook::solid: out_ += codes_.cvvis.empty() ? codes_.cnorm : codes_.cvvis; break;
+    }
+    look_ = look;
+    look_known_ = true;
+}
+
+const std::string& ScreenWriter::render(CursorPlace cursor, CursorLook look) {
+    out_.clear();
+    if (look == CursorLook::hidden) show_cursor(look);
+    if (!shown_known_) {
+        // Cleared in the background most of the frame has, where clearing fills with it.
+        pen_known_ = false;
+        set_pen(codes_.bce ? most_common_background() : TerminalStyle{}, false);
+        flush_attributes();
+        out_ += codes_.clear;
+        std::fill(shown_.begin(), shown_.end(), TerminalCell{.glyph = L' ', .style = {.background = pen_.background}});
+        cursor_ = {0, 0};
+        shown_known_ = true;
+    }
+    scroll_if_moved_up();
+    for (int row = 0; row < rows_; ++row) write_row(row);
+    if (look != CursorLook::hidden) {
+        if (cursor.known() && cursor.row < rows_ && cursor.column < columns_) move_to(cursor.row, cursor.column);
+        show_cursor(look);
+    }
+    flush_attributes();
+    return out_;
+}
+
+std::string ScreenWriter::leave() {
+    std::string out;
+    if (!pen_known_ || pen_ != TerminalStyle{}) out += codes_.sgr0;
+    if (!look_known_ || look_ != CursorLook::normal) out += codes_.cnorm;
+    forget();
+    return out;
+}
+
+}  // namespace terminal

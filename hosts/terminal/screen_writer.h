@@ -1,0 +1,88 @@
+// Writes the terminal's whole picture as the game wants it, sending only the difference
+// from what the terminal shows: the cheapest cursor moves, a colour sequence only where the
+// colours change, clear to the end of a line for blank tails, line feeds where everything
+// moved up. Every sequence comes from the terminal's terminfo entry. The bytes of a frame
+// gather in one buffer, for one write.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "hosts/terminal/colors.h"
+#include "hosts/terminal/cursor_moves.h"
+#include "hosts/terminal/terminal_codes.h"
+
+namespace terminal {
+
+struct TerminalCell {
+    wchar_t glyph = L' ';  // 0: not known
+    TerminalStyle style;   // colours -1: the terminal's default
+    bool operator==(const TerminalCell&) const = default;
+};
+
+// Whether the two look alike on the terminal: a blank (a space, not reversed) shows its
+// background only, whatever its text colour.
+bool looks_same(const TerminalCell& a, const TerminalCell& b);
+
+// The cursor the terminal shows: the game's underline, the solid block, or none.
+enum class CursorLook : std::int8_t { hidden, normal, solid };
+
+class ScreenWriter {
+   public:
+    explicit ScreenWriter(TerminalCodes codes);
+
+    // A terminal of this size, its contents unknown.
+    void resize(int rows, int columns);
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
+
+    // The terminal shows something else now (a shell had it): the next frame clears it.
+    void forget();
+
+    // The frame to show, row `row` from 0; everything blank in the default colours after
+    // clear_frame.
+    TerminalCell* frame_row(int row) { return &frame_[static_cast<std::size_t>(row) * columns_]; }
+    void clear_frame();
+
+    // The bytes that make the terminal show the frame, with the cursor at (row, column)
+    // looking `look`; empty when it shows it already. Valid until the next call.
+    const std::string& render(CursorPlace cursor, CursorLook look);
+
+    // The bytes that leave the terminal as curses expects to find it again: attributes
+    // off, the cursor visible.
+    std::string leave();
+
+   private:
+    TerminalCell& shown(int row, int column) { return shown_[static_cast<std::size_t>(row) * columns_ + column]; }
+    void scroll_if_moved_up();
+    void write_row(int row);
+    void move_to(int row, int column);
+    void set_pen(const TerminalStyle& style, bool blank);
+    void append_attributes(const std::string& code);
+    void flush_attributes();
+    void put(const TerminalCell& cell, int row, int column);
+    bool rewrites_as_shown(int row, int from, int to, std::string& into);
+    void show_cursor(CursorLook look);
+    TerminalStyle most_common_background() const;
+
+    TerminalCodes codes_;
+    CursorMoves moves_;
+    int rows_ = 0;
+    int columns_ = 0;
+    std::vector<TerminalCell> frame_;
+    std::vector<TerminalCell> shown_;
+    bool shown_known_ = false;
+    TerminalStyle pen_;
+    bool pen_known_ = false;
+    CursorPlace cursor_;
+    CursorLook look_ = CursorLook::normal;
+    bool look_known_ = false;
+    std::string out_;
+    std::string attributes_;  // parameters of select-graphic-rendition sequences not sent yet
+    std::string rewrite_from_cursor_;
+    std::string rewrite_from_line_start_;
+    std::vector<std::uint64_t> row_hashes_;
+};
+
+}  // namespace terminal
