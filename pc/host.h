@@ -47,6 +47,10 @@ class Host {
     // Run the player's command interpreter and wait for it to end; the host gives it the
     // screen and takes it back. Returns false when it could not be started at all.
     virtual bool run_shell() = 0;
+
+    // The monotonic moment before which no key can arrive, as far as the host knows: a replay
+    // knows when its next key comes, a person's keys can come at any moment (0).
+    virtual std::int64_t no_key_before_ms() { return 0; }
 };
 
 // The local time of day at a calendar second (seconds since 1970), in the time zone of the

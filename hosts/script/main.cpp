@@ -124,12 +124,16 @@ int main(int argc, char** argv) {
         script::ScriptRead read = script::read_key_script_file(keys_path);
         if (!read.read_error.empty()) return script_error(read.read_error);
         parsed = std::move(read.script);
+        if (parsed.cut_last_line)
+            std::cerr << "kronobal-script: " << script::quote_for_message(keys_file) << " ends inside line "
+                      << parsed.cut_line << ", cut short; it is left out\n";
     } else {
         parsed = script::parse_key_script(keys_text);
     }
     if (!parsed.error.empty()) return script_error("bad key script, " + parsed.error);
     settings.keys = std::move(parsed.keys);
     settings.delays = std::move(parsed.delays);
+    settings.shells = std::move(parsed.shells);
     if (parsed.start_time && !time_given) settings.start_time = *parsed.start_time;
 
     script::StandardOutput out;

@@ -55,7 +55,7 @@ ScriptRead read_key_script_file(const std::string& path, std::size_t max_bytes) 
         if (!parser.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)))) break;
     }
     done();
-    parser.finish();
+    parser.finish(CutLastLine::leave_out);
     out.script = parser.take_result();
     return out;
 }

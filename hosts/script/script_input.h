@@ -19,7 +19,8 @@ struct ScriptRead {
     std::string read_error;
 };
 
-// Reads the script at `path`, "-" meaning standard input.
+// Reads the script at `path`, "-" meaning standard input. A last line cut short is left
+// out (script.cut_last_line): a recording whose writer was stopped mid-line still replays.
 ScriptRead read_key_script_file(const std::string& path, std::size_t max_bytes = MAX_SCRIPT_BYTES);
 
 }  // namespace script
