@@ -55,7 +55,11 @@ class Host {
 
 // The local time of day at a calendar second (seconds since 1970), in the time zone of the
 // process: how every host answers time_of_day from its own calendar.
+// Worked out in 64 bits: right to the year 9999 and beyond, where time_t is 32 bits too.
 TimeOfDay local_time_of_day(std::int64_t calendar_seconds);
+// The same through a year before 2038 with the same calendar: how it is found where time_t
+// cannot hold the moment.
+TimeOfDay local_time_of_day_in_equivalent_year(std::int64_t calendar_seconds);
 
 // Thrown by a host to end the game early; carries the exit status the host wants.
 struct GameInterrupted {

@@ -58,6 +58,36 @@ class RecordedWindow(unittest.TestCase):
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
         self.assertEqual(len(re.findall(r"^<\+\d+ms> ", recorded, re.M)), 5)
 
+    def test_a_boss_key_without_a_terminal_replays_as_it_was_played(self):
+        # Started with no terminal, the window has no shell to hand the screen to: the game
+        # says so and waits for C, and the recording says so too.
+        display = Display()
+        self.addCleanup(display.close)
+        folder = tempfile.mkdtemp(prefix="kronobal-window-record-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        shutil.copy(os.path.join(TOP, "zodid.fnt"), folder)
+        game = subprocess.Popen([GAME, "--record", "game.keys"], cwd=folder, env=display.env,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.addCleanup(game.stderr.close)
+        self.addCleanup(lambda: game.poll() is None and game.kill())
+        window = display.find_window("Kronobal")
+        shown = xvfb_test.WindowPicture(display, window)
+        display.keys("Return")
+        self.wait_until(shown, xvfb_test.script_picture("<Enter>", folder), "the intro's end")
+        for key, pause in (("Return", 0.7), ("a", 0.5), ("x", 0.3), ("s", 0.3), ("c", 0.7), ("e", 0.8)):
+            display.keys(key)
+            time.sleep(pause)
+        with open(os.path.join(folder, "game.keys")) as f:
+            recorded = f.read()
+        self.assertIn("ms> a\n<shell=failed>\n", recorded)
+        picture = os.path.join(folder, "replay.png")
+        replay = subprocess.run([SCRIPT, "-f", "game.keys", "--picture", picture], cwd=folder,
+                                capture_output=True, text=True, timeout=60)
+        self.assertEqual(replay.returncode, 2, replay.stderr)
+        self.wait_until(shown, read_png(picture), "the replay's picture")
+        display.close_window(window)
+        self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
+
 
 if __name__ == "__main__":
     if missing_tools():
