@@ -235,8 +235,8 @@ async function clockFromTheAddress() {
   const past2038 = await watchAt('2147490000');
   check(past2038.shown === '5:00' && past2038.warnings.length === 0,
         `?time=2147490000, past 2038, sets the watch to 5:00 (shown: ${past2038.shown})`);
-  const last = await watchAt('253402300799');
-  check(last.shown === '23:59' && last.warnings.length === 0,
+  const last = await watchAt('253402300799');  // the watch is read a few seconds later: 10000
+  check(last.shown === '0:00' && last.warnings.length === 0,
         `?time=253402300799, the last second of 9999, is taken (shown: ${last.shown})`);
   for (const bad of ['-1', '18446744073709551617', '253402300800', '1e30', 'abc', '', '%2B5']) {
     const now = new Date();
