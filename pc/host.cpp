@@ -71,4 +71,6 @@ TimeOfDay local_time_of_day(std::int64_t calendar_seconds) {
     return time_of_day_at(calendar_seconds + offset);
 }
 
+TimeOfDay Host::time_of_day() { return local_time_of_day(calendar_seconds()); }
+
 }  // namespace pc

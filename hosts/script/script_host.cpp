@@ -63,8 +63,6 @@ std::int64_t ScriptHost::no_key_before_ms() { return next_is_timed() ? next_due_
 
 std::int64_t ScriptHost::calendar_seconds() { return settings_.start_time + now_ms_ / 1000; }
 
-pc::TimeOfDay ScriptHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
-
 bool ScriptHost::run_shell() {
     ++shell_runs_;
     const std::vector<ShellRun>& shells = settings_.shells;

@@ -46,7 +46,6 @@ class ScriptHost final : public pc::Host {
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
     std::int64_t monotonic_ms() override;
     std::int64_t calendar_seconds() override;
-    pc::TimeOfDay time_of_day() override;
     // There is no interpreter to run: it goes as the script says where it stands among the
     // keys (it ran for so long, or could not be started), and where the script says nothing
     // it counts as one that started and ended at once.

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -17,18 +16,10 @@
 #include "pc/key_codes.h"
 #include "pc/machine.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/timed_keys_host.h"
 
 namespace {
-
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char name[] = "/tmp/kronobal-record-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-};
 
 std::string read_file(const std::string& path) {
     std::ifstream file(path);
@@ -52,7 +43,7 @@ struct Recorded {
 // doing, through the recording host.
 // A boss key's shell starts or not, and runs `shell_ms`.
 Recorded record_game(const std::vector<harness::TimedKey>& keys, bool shell_starts = true, std::int64_t shell_ms = 0) {
-    TempDir dir;
+    harness::ScratchFolder dir;
     const std::string path = dir.path + "/game.keys";
     std::string error;
     const int fd = record::create_record_file(path, error);
@@ -172,7 +163,7 @@ TEST(Recording, TheBossKeysShellIsWrittenWhereItRanAndTheReplayTakesTheSamePath)
 
 // A file that may grow only so far stands for a disk that fills during the game.
 TEST(Recording, AWriteThatFailsCutsTheFileBackToItsLastWholeLineAndStopsTheRecording) {
-    TempDir dir;
+    harness::ScratchFolder dir;
     const std::string path = dir.path + "/game.keys";
     std::string error;
     const int fd = record::create_record_file(path, error);
@@ -208,7 +199,7 @@ TEST(Recording, AWriteThatFailsCutsTheFileBackToItsLastWholeLineAndStopsTheRecor
 }
 
 TEST(Recording, AFileThatExistsOrASymbolicLinkIsRefusedAndLeftAlone) {
-    TempDir dir;
+    harness::ScratchFolder dir;
     const std::string existing = dir.path + "/existing";
     std::ofstream(existing) << "keep me";
     ASSERT_EQ(symlink("existing", (dir.path + "/link").c_str()), 0);
@@ -279,7 +270,7 @@ TEST(Recording, KeysThatComeBetweenTwoLooksAtOneMomentReplayAsTheyWereSeen) {
         {"at the read, after a look at the same moment", {{7, pc::ascii_key('c')}, {9, pc::ascii_key('d')}}},
     };
     for (const auto& c : cases) {
-        TempDir dir;
+        harness::ScratchFolder dir;
         const std::string path = dir.path + "/looks.keys";
         std::string error;
         const int fd = record::create_record_file(path, error);
