@@ -12,6 +12,7 @@
 #include "hosts/script/snapshot.h"
 #include "hosts/script/standard_output.h"
 #include "hosts/start/data_folder.h"
+#include "hosts/start/quoting.h"
 #include "pc/machine.h"
 
 int main(int argc, char** argv) {
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
         if (!read.read_error.empty()) return script::script_error(read.read_error);
         parsed = std::move(read.script);
         if (parsed.cut_last_line)
-            std::cerr << "kronobal-script: " << script::quote_for_message(options.keys_file) << " ends inside line "
+            std::cerr << "kronobal-script: " << start::quote_file_name(options.keys_file) << " ends inside line "
                       << parsed.cut_line << ", cut short; it is left out\n";
     } else {
         parsed = script::parse_key_script(options.keys_text);
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     if (options.picture != nullptr) {
         const std::string error = script::write_picture(picture_path, pc::machine().screen);
         if (!error.empty()) {
-            std::cerr << "kronobal-script: " << options.picture << ": " << error << "\n";
+            std::cerr << "kronobal-script: " << start::quote_file_name(options.picture) << ": " << error << "\n";
             return 1;
         }
     }
