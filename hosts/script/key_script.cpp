@@ -114,7 +114,8 @@ bool KeyScriptParser::take_directive() {
         const std::string how = name_.substr(6);
         if (how == "failed")
             script_.shells.push_back({script_.keys.size(), false, 0});
-        else if (how.size() > 2 && how.ends_with("ms") && parse_digits(how.substr(0, how.size() - 2), MAX_DELAY_MS, number))
+        else if (how.size() > 2 && how.ends_with("ms") &&
+                 parse_digits(how.substr(0, how.size() - 2), MAX_DELAY_MS, number))
             script_.shells.push_back({script_.keys.size(), true, number});
         else
             fail("<shell=Nms> takes whole milliseconds or failed, not <" + quote_for_message(name_) + ">");

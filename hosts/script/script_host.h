@@ -73,7 +73,7 @@ class ScriptHost final : public pc::Host {
     std::int64_t last_press_ms_ = 0;
     std::int64_t first_empty_test_ms_ = -1;  // -1: the game has not tested in vain yet
     int shell_runs_ = 0;
-    std::size_t next_shell_ = 0;  // in settings_.shells
+    std::size_t next_shell_ = 0;             // in settings_.shells
     const pc::TextScreen* shown_ = nullptr;  // the screen as the last present showed it
 };
 

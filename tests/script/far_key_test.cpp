@@ -42,9 +42,9 @@ Ended play(const std::string& keys, bool every_cycle) {
     EXPECT_EQ(parsed.error, "");
     harness::new_game();
     std::string screens;
-    script::ScriptHost host({.keys = parsed.keys, .start_time = harness::FIXED_TIME, .every_key = true,
-                             .delays = parsed.delays},
-                            [&](const script::Snapshot& shot) { screens += script::text_snapshot(shot); });
+    script::ScriptHost host(
+        {.keys = parsed.keys, .start_time = harness::FIXED_TIME, .every_key = true, .delays = parsed.delays},
+        [&](const script::Snapshot& shot) { screens += script::text_snapshot(shot); });
     EveryCycleFlown flown(host);
     pc::run_machine(every_cycle ? static_cast<pc::Host&>(flown) : host, kronobal::run_game);
     host.snapshot();
@@ -69,7 +69,8 @@ TEST(FarKey, TheTitleAndTheCreditsSkippedToAFarKeyEndAsIfEveryCycleHadFlown) {
         const char* what;
         std::string keys;
     } cases[] = {
-        {"the title", far + "<Space> <Enter> Z E A <Enter> U D <Enter> E A <Enter> U D <Enter> U D <Enter> U D <Enter>"},
+        {"the title",
+         far + "<Space> <Enter> Z E A <Enter> U D <Enter> E A <Enter> U D <Enter> U D <Enter> U D <Enter>"},
         {"the credits", walkthrough_to_the_credits() + far + "<Space>"},
     };
     for (const auto& c : cases) {

@@ -89,8 +89,8 @@ TEST(KeyScript, TheShellDirectivesSayHowTheBossKeysInterpreterWentWhereItRan) {
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.keys.size(), 3u);
     EXPECT_EQ(parsed.shells, (std::vector<script::ShellRun>{{1, false, 0}, {3, true, 1500}, {3, true, 0}}));
-    for (const char* bad : {"<shell=>", "<shell=ms>", "<shell=-5ms>", "<shell=5>", "<shell=Failed>",
-                            "<shell=1000000000000ms>"})
+    for (const char* bad :
+         {"<shell=>", "<shell=ms>", "<shell=-5ms>", "<shell=5>", "<shell=Failed>", "<shell=1000000000000ms>"})
         EXPECT_NE(parse_key_script(bad).error.find("<shell=Nms> takes"), std::string::npos) << bad;
 }
 
@@ -98,8 +98,8 @@ TEST(KeyScript, TheShellDirectivesSayHowTheBossKeysInterpreterWentWhereItRan) {
 TEST(KeyScript, ALastLineCutShortIsLeftOutWhenAskedAndRefusedOtherwise) {
     // The last whole line's delay waits for a key; a cut delay must not add to it.
     const std::string whole = "# a game\n<time=1000>\n<+5ms> <Space>\n<+7ms>\n";
-    for (const char* cut : {"<Enter", "<+9", "<+9ms> <Ent", "\xC5" /* a character's first byte */, "<shell=fai",
-                            "<+9ms> <shell=12"}) {
+    for (const char* cut :
+         {"<Enter", "<+9", "<+9ms> <Ent", "\xC5" /* a character's first byte */, "<shell=fai", "<+9ms> <shell=12"}) {
         const std::string text = whole + cut;
         const script::KeyScript left_out = parse_key_script(text, script::CutLastLine::leave_out);
         EXPECT_EQ(left_out.error, "") << cut;
