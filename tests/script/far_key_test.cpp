@@ -14,40 +14,26 @@
 
 namespace {
 
-// The script host with one thing hidden: when its next key comes. Every cycle is flown.
-class EveryCycleFlown final : public pc::Host {
-   public:
-    explicit EveryCycleFlown(script::ScriptHost& inner) : inner_(inner) {}
-    void present(const pc::TextScreen& screen) override { inner_.present(screen); }
-    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
-        inner_.wait_for_input(why, timeout_ms, keyboard);
-    }
-    std::int64_t monotonic_ms() override { return inner_.monotonic_ms(); }
-    std::int64_t calendar_seconds() override { return inner_.calendar_seconds(); }
-    pc::TimeOfDay time_of_day() override { return inner_.time_of_day(); }
-    bool run_shell() override { return inner_.run_shell(); }
-
-   private:
-    script::ScriptHost& inner_;
-};
-
 struct Ended {
     std::string screens;  // every screen the game waited on, and the last
     std::uint32_t random_state;
     std::int64_t ms;  // game time at the end
 };
 
-Ended play(const std::string& keys, bool every_cycle) {
+// A key with patience comes at the first key test that far after the first that found none,
+// with no moment the host could know of beforehand: every cycle is flown.
+Ended play(const std::string& keys, int patience_ms = 0) {
     const script::KeyScript parsed = script::parse_key_script(keys);
     EXPECT_EQ(parsed.error, "");
     harness::new_game();
     std::string screens;
-    script::ScriptHost host(
-        {.keys = parsed.keys, .start_time = harness::FIXED_TIME, .every_key = true, .delays = parsed.delays},
-        [&](const script::Snapshot& shot) { screens += script::text_snapshot(shot); });
-    EveryCycleFlown flown(host);
-    pc::run_machine(every_cycle ? static_cast<pc::Host&>(flown) : host, kronobal::run_game);
-    host.snapshot();
+    script::ScriptHost host({.keys = parsed.keys,
+                             .start_time = harness::FIXED_TIME,
+                             .patience_ms = patience_ms,
+                             .every_key = true,
+                             .delays = parsed.delays},
+                            [&](const script::Snapshot& shot) { screens += script::text_snapshot(shot); });
+    script::run_scripted(host, kronobal::run_game);
     return {screens, pc::machine().random_state, host.monotonic_ms()};
 }
 
@@ -58,34 +44,40 @@ std::string walkthrough_to_the_credits() {
     std::string keys = text.str();
     const std::size_t last = keys.rfind("<Space>");  // the key that ends the credits
     EXPECT_NE(last, std::string::npos);
-    return keys.substr(0, last);
+    // The title's key comes at once, timed, so that patience meant for the credits' key does
+    // not hold it back.
+    return keys.substr(0, last).replace(keys.find("<Space>"), 7, "<+0ms> <Space>");
 }
 
 TEST(FarKey, TheTitleAndTheCreditsSkippedToAFarKeyEndAsIfEveryCycleHadFlown) {
     // Some hours of game time: every cycle can still be flown to compare. Digging where
-    // there is nothing left shows texts chosen by chance.
-    const std::string far = "<+12345678ms> ";
+    // there is nothing left shows texts chosen by chance. The title tests for a key first
+    // as it starts; the credits once the winning text has scrolled away, 25 lines of 50 ms
+    // after the key before.
+    constexpr int FAR_MS = 12345678;
+    const std::string digging = " <Enter> Z E A <Enter> U D <Enter> E A <Enter> U D <Enter> U D <Enter> U D <Enter>";
     const struct {
         const char* what;
-        std::string keys;
+        std::string before;
+        std::string after;
+        int first_test_ms;
     } cases[] = {
-        {"the title",
-         far + "<Space> <Enter> Z E A <Enter> U D <Enter> E A <Enter> U D <Enter> U D <Enter> U D <Enter>"},
-        {"the credits", walkthrough_to_the_credits() + far + "<Space>"},
+        {"the title", "", digging, 0},
+        {"the credits", walkthrough_to_the_credits(), "", 25 * 50},
     };
     for (const auto& c : cases) {
-        const Ended skipped = play(c.keys, false);
-        const Ended flown = play(c.keys, true);
-        EXPECT_EQ(skipped.screens, flown.screens) << c.what;
+        const Ended skipped = play(c.before + "<+" + std::to_string(FAR_MS) + "ms> <Space>" + c.after);
+        const Ended flown = play(c.before + "<Space>" + c.after, FAR_MS - c.first_test_ms);
+        EXPECT_EQ(skipped.ms, flown.ms) << c.what;
+        EXPECT_TRUE(skipped.screens == flown.screens) << c.what;  // too long to print
         EXPECT_EQ(skipped.random_state, flown.random_state) << c.what;
-        EXPECT_GT(skipped.ms, 12345678) << c.what << ": the far key was reached";
+        EXPECT_GT(skipped.ms, FAR_MS) << c.what << ": the far key was reached";
     }
 }
 
 TEST(FarKey, TheLongestDelayAKeyMayHaveIsReached) {
     // Flown cycle by cycle this would take hours, far beyond the test's time limit.
-    const Ended ended = play("<+999999999999ms> <Space> <Enter>", false);
-    EXPECT_GT(ended.ms, 999999999999);
+    EXPECT_GT(play("<+999999999999ms> <Space> <Enter>").ms, 999999999999);
 }
 
 }  // namespace

@@ -3,14 +3,13 @@
 before the game starts, with 73 and no file left; one that fills during the game keeps its
 whole lines only, says so at the end, and replays. Skipped where mounting is not allowed."""
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
 
-from tmux_harness import TOP, Pane
+from tmux_harness import Pane, at_a_failed_shell
 
 KRONOBAL, SCRIPT = sys.argv[1:3]
 del sys.argv[1:3]
@@ -64,18 +63,7 @@ class FullDisk(unittest.TestCase):
         disk = self.disk(8, 1)  # one page for the recording: some 300 keys
         record = os.path.join(disk.path, "game.keys")
         # The boss key's message with a shell that cannot start reads keys as fast as they come.
-        command = "SHELL=$PWD/bad %s --record %s 2> err; echo $? > status"
-        with Pane("until [ -e go ]; do sleep 0.05; done; " + command % (KRONOBAL, record)) as pane:
-            with open(pane.path("bad"), "wb") as f:
-                f.write(b"\x7fELF")
-            os.chmod(pane.path("bad"), 0o755)
-            shutil.copy(os.path.join(TOP, "zodid.fnt"), pane.path("zodid.fnt"))
-            open(pane.path("go"), "w").close()
-            pane.start_game()
-            pane.send("Enter")
-            pane.wait_for_text("Věci, které vidíš:")
-            pane.send("a")
-            pane.wait_for_text("Není dostatek pam")
+        with at_a_failed_shell("%s --record %s 2> err; echo $? > status" % (KRONOBAL, record)) as pane:
             for _ in range(60):  # each key a line of the recording, some 600 in all
                 pane.send_text("x" * 10)
                 time.sleep(0.05)

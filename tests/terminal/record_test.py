@@ -12,7 +12,7 @@ import time
 import unittest
 
 from screen_compare import differences
-from tmux_harness import TOP, Pane
+from tmux_harness import TOP, Pane, at_a_failed_shell
 
 KRONOBAL, SCRIPT = sys.argv[1:3]
 del sys.argv[1:3]
@@ -62,18 +62,7 @@ class Recording(unittest.TestCase):
     def test_a_boss_key_shell_that_cannot_start_replays_as_it_was_played(self):
         # The shell is a file that only starts like a program: the game's own message and
         # a wait for C, which the replay must take too.
-        command = "until [ -e go ]; do sleep 0.05; done; SHELL=$PWD/bad %s --record game.keys; echo $? > status"
-        with Pane(command % KRONOBAL) as pane:
-            with open(pane.path("bad"), "wb") as f:
-                f.write(b"\x7fELF")
-            os.chmod(pane.path("bad"), 0o755)
-            shutil.copy(os.path.join(TOP, "zodid.fnt"), pane.path("zodid.fnt"))
-            open(pane.path("go"), "w").close()
-            pane.start_game()
-            pane.send("Enter")
-            pane.wait_for_text("Věci, které vidíš:")
-            pane.send("a")
-            pane.wait_for_text("Není dostatek pam")
+        with at_a_failed_shell("%s --record game.keys; echo $? > status" % KRONOBAL) as pane:
             for key in ("x", "s", "c", "e"):  # only the C ends the message; the e is a turn's
                 pane.send(key)
                 time.sleep(0.3)
