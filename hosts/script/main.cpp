@@ -35,9 +35,7 @@ int main(int argc, char** argv) {
         script::ScriptRead read = script::read_key_script_file(keys_path);
         if (!read.read_error.empty()) return script::script_error(read.read_error);
         parsed = std::move(read.script);
-        if (parsed.cut_last_line)
-            std::cerr << "kronobal-script: " << start::quote_file_name(options.keys_file) << " ends inside line "
-                      << parsed.cut_line << ", cut short; it is left out\n";
+        if (!read.warning.empty()) std::cerr << "kronobal-script: " << read.warning << "\n";
     } else {
         parsed = script::parse_key_script(options.keys_text);
     }

@@ -17,6 +17,9 @@ struct ScriptRead {
     // Empty, or why the file could not be read to its end ("cannot read FILE: reason").
     // A script that was read but is bad has its fault in script.error instead.
     std::string read_error;
+    // Empty, or what was left out of a script that was read: "FILE ends inside line N, cut
+    // short; it is left out".
+    std::string warning;
 };
 
 // Reads the script at `path`, "-" meaning standard input. A last line cut short is left

@@ -147,7 +147,7 @@ class KeysFromFiles(unittest.TestCase):
                 self.assertEqual(replayed.returncode, 2)
                 self.assertEqual(replayed.stdout.decode(), whole.stdout)
                 self.assertEqual(replayed.stderr.decode(),
-                                 "kronobal-script: - ends inside line 6, cut short; it is left out\n")
+                                 "kronobal-script: standard input ends inside line 6, cut short; it is left out\n")
         # Given on the command line, keys are no recording: a cut is refused there.
         self.assertEqual(play("<Space> <Ent").returncode, 64)
 

@@ -27,6 +27,7 @@ TEST(ScriptInput, AFileEndingInsideALineHasThatLineLeftOut) {
     EXPECT_EQ(read.script.error, "");
     EXPECT_TRUE(read.script.cut_last_line);
     EXPECT_EQ(read.script.keys.size(), 1u);
+    EXPECT_EQ(read.warning, path + " ends inside line 3, cut short; it is left out");
     std::remove(path.c_str());
 }
 
