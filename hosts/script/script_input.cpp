@@ -60,7 +60,8 @@ ScriptRead read_key_script_file(const std::string& path, std::size_t max_bytes) 
     parser.finish(CutLastLine::leave_out);
     out.script = parser.take_result();
     if (out.script.cut_last_line)
-        out.warning = shown + " ends inside line " + std::to_string(out.script.cut_line) + ", cut short; it is left out";
+        out.warning =
+            shown + " ends inside line " + std::to_string(out.script.cut_line) + ", cut short; it is left out";
     return out;
 }
 
