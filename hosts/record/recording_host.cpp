@@ -44,7 +44,7 @@ int create_record_file(const std::string& path, std::string& error) {
 }
 
 RecordingHost::RecordingHost(pc::Host& inner, int fd)
-    : inner_(inner), fd_(fd), start_seconds_(inner.calendar_seconds()), whole_bytes_(lseek(fd, 0, SEEK_CUR)) {
+    : inner_(inner), fd_(fd), start_seconds_(inner.calendar_seconds()), whole_bytes_(lseek(fd, 0, SEEK_END)) {
     write_line("<time=" + std::to_string(start_seconds_) + ">\n");
 }
 
