@@ -1,5 +1,6 @@
 #include "hosts/record/recorded_play.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "hosts/record/recording_host.h"
+#include "hosts/start/quoting.h"
 #include "pc/machine.h"
 
 namespace record {
@@ -16,13 +18,26 @@ RecordedPlay::RecordedPlay(std::string program, const std::string& record_path) 
     std::string why;
     fd_ = create_record_file(record_path, why);
     if (fd_ < 0) {
-        std::fprintf(stderr, "%s: cannot record to %s: %s\n", program_.c_str(), record_path.c_str(), why.c_str());
+        std::fprintf(stderr, "%s: cannot record to %s: %s\n", program_.c_str(),
+                     start::quote_file_name(record_path).c_str(), why.c_str());
         refused_ = true;
+        return;
     }
+    created_path_ = record_path;
 }
 
-RecordedPlay::~RecordedPlay() {
-    if (fd_ >= 0) close(fd_);
+RecordedPlay::~RecordedPlay() { remove_unplayed_file(); }
+
+void RecordedPlay::remove_unplayed_file() {
+    if (fd_ < 0) return;
+    // Only the file made here: not one that has since been put in its place.
+    struct stat made = {};
+    struct stat there = {};
+    if (fstat(fd_, &made) == 0 && lstat(created_path_.c_str(), &there) == 0 && made.st_dev == there.st_dev &&
+        made.st_ino == there.st_ino)
+        unlink(created_path_.c_str());
+    close(fd_);
+    fd_ = -1;
 }
 
 int RecordedPlay::play(pc::Host& host, const std::function<int()>& game) {

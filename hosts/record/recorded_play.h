@@ -22,6 +22,10 @@ class RecordedPlay {
 
     bool refused() const { return refused_; }
 
+    // For a program that ends before its game began (the screen could not be had): the file
+    // made for it goes, as if it had never been asked for. The destructor does it too.
+    void remove_unplayed_file();
+
     // Runs `game` on a freshly powered PC shown by `host`, recorded when a file was made.
     // Returns the game's exit status.
     int play(pc::Host& host, const std::function<int()>& game);
@@ -32,7 +36,8 @@ class RecordedPlay {
 
    private:
     std::string program_;
-    int fd_ = -1;  // the file, until play hands it to the RecordingHost
+    int fd_ = -1;               // the file, until play hands it to the RecordingHost
+    std::string created_path_;  // where it was made
     bool refused_ = false;
     std::string error_;
 };

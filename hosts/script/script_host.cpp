@@ -59,11 +59,19 @@ void ScriptHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyb
 
 std::int64_t ScriptHost::monotonic_ms() { return now_ms_; }
 
+std::int64_t ScriptHost::no_key_before_ms() { return next_is_timed() ? next_due_ms() : 0; }
+
 std::int64_t ScriptHost::calendar_seconds() { return settings_.start_time + now_ms_ / 1000; }
 
 bool ScriptHost::run_shell() {
     ++shell_runs_;
-    return true;
+    const std::vector<ShellRun>& shells = settings_.shells;
+    // One written where this game ran none is passed over: its keys are not the ones pressed.
+    while (next_shell_ < shells.size() && shells[next_shell_].key_index < next_key_) ++next_shell_;
+    if (next_shell_ == shells.size() || shells[next_shell_].key_index != next_key_) return true;
+    const ShellRun& run = shells[next_shell_++];
+    now_ms_ += run.ms;
+    return run.started;
 }
 
 int run_scripted(ScriptHost& host, const std::function<int()>& game) {

@@ -96,8 +96,12 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
     // A terminal that curses could not take after all is played plain too.
     if (status < 0 && !signals::ending_signal()) status = play_plain(game, recorded, original);
     signals::uninstall();
-    // Ended by a signal: the parent (a shell, a service manager) learns which one.
-    if (const int signal = signals::ending_signal()) signals::end_by(signal);
+    // Ended by a signal: the parent (a shell, a service manager) learns which one. A signal
+    // before the game began leaves no record file behind.
+    if (const int signal = signals::ending_signal()) {
+        recorded.remove_unplayed_file();
+        signals::end_by(signal);
+    }
     return status;
 }
 

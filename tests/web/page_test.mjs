@@ -62,6 +62,7 @@ const requests = [];
 // The groups of checks, each a test of its own that runs beside the others.
 const GROUPS = {
   desktop: [pageSize, firstFrameAndTitle, playedByKeysAndTaps, helpTextViewAndFocus],
+  clock: [clockFromTheAddress],
   phone: [onAPhoneUpright, onAPhoneSideways],
   scaling: [sharpAtEveryScale, offlineAfterOneVisit],  // offline the last: it stops the server
 };
@@ -474,4 +475,47 @@ async function offlineAfterOneVisit() {
   await page.waitForFunction(() => kronobal.frames > 10 && kronobal.state === 'running');
   check(true, 'with the server stopped, a reload plays the title');
   await page.context().close();
+}
+
+// The watch read after a start at ?time=QUERY in UTC, and what the page warned of.
+async function watchAt(query) {
+  const page = await newPage({timezoneId: 'UTC'});
+  const warnings = [];
+  page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
+  let releaseFont;  // a key waiting at the title's first test ends it at once
+  const fontHeld = new Promise((resolve) => { releaseFont = resolve; });
+  await page.route('**/zodid.fnt', async (route) => {
+    await fontHeld;
+    await route.continue();
+  });
+  await page.goto(`${address}?time=${query}`);
+  await page.waitForFunction(() => kronobal.state === 'ready');
+  await page.keyboard.press('Space');
+  releaseFont();
+  await settled(page);
+  for (const key of ['Enter', 'e', 'a', 'Enter', 'e', 'a', 'Enter', 'e', 'a', 'Enter', 'u', 'c']) await press(page, key);
+  const watch = (await page.evaluate(() => kronobal.text())).match(/Je právě: +([0-9]+:[0-9]+):[0-9]+/);
+  await page.context().close();
+  return {shown: watch === null ? null : watch[1], warnings};
+}
+
+// ?time= takes what kronobal-script's --time takes, and the watch is right past 2038.
+async function clockFromTheAddress() {
+  const past2038 = await watchAt('2147490000');
+  check(past2038.shown === '5:00' && past2038.warnings.length === 0,
+        `?time=2147490000, past 2038, sets the watch to 5:00 (shown: ${past2038.shown})`);
+  const last = await watchAt('253402300799');  // the watch is read a few seconds later: 10000
+  check(last.shown === '0:00' && last.warnings.length === 0,
+        `?time=253402300799, the last second of 9999, is taken (shown: ${last.shown})`);
+  // Side by side: each is a page of its own.
+  const bads = ['-1', '18446744073709551617', '253402300800', '1e30', 'abc', '', '%2B5'];
+  const now = new Date();
+  const seen = await Promise.all(bads.map((bad) => watchAt(bad)));
+  const then = new Date();
+  const times = [now, then].map((t) => `${t.getUTCHours()}:${String(t.getUTCMinutes()).padStart(2, '0')}`);
+  bads.forEach((bad, i) => {
+    const {shown, warnings} = seen[i];
+    check(times.includes(shown) && warnings.length === 1 && warnings[0].includes('ignored'),
+          `?time=${bad} is ignored with one warning (${warnings.length}), the watch shows now (${shown})`);
+  });
 }
