@@ -334,7 +334,12 @@ var kronobal = (function () {
     backToGame();
   });
 
-  document.getElementById('help-button').addEventListener('click', () => help.showModal());
+  // The dialog gives its close button the focus, which would scroll a phone's help to its
+  // end: it opens at its heading.
+  document.getElementById('help-button').addEventListener('click', () => {
+    help.showModal();
+    help.scrollTop = 0;
+  });
   document.getElementById('help-close').addEventListener('click', () => help.close());
   help.addEventListener('click', () => help.close());   // a tap anywhere closes it
   help.addEventListener('close', backToGame);
