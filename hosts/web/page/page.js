@@ -217,7 +217,8 @@ var kronobal = (function () {
     renderText(rows);
     const now = rows.map((row) => row.text);
     // A menu's leader dots are for the eyes: said, they would be a row of "dot dot dot".
-    const said = newRows(heard, now).map((text) => text.replace(/\.{3,}/g, ' – ').trim())
+    // Three dots are the story's own, and stay.
+    const said = newRows(heard, now).map((text) => text.replace(/\.{4,}/g, ' – ').trim())
       .filter((text) => text !== '');
     heard = now;
     if (said.length === 0) return;
@@ -334,7 +335,12 @@ var kronobal = (function () {
     backToGame();
   });
 
-  document.getElementById('help-button').addEventListener('click', () => help.showModal());
+  // The dialog gives its close button the focus, which would scroll a phone's help to its
+  // end: it opens at its heading.
+  document.getElementById('help-button').addEventListener('click', () => {
+    help.showModal();
+    help.scrollTop = 0;
+  });
   document.getElementById('help-close').addEventListener('click', () => help.close());
   help.addEventListener('click', () => help.close());   // a tap anywhere closes it
   help.addEventListener('close', backToGame);
