@@ -27,7 +27,6 @@ SANITIZED = "--sanitized" in sys.argv
 if SANITIZED:
     sys.argv.remove("--sanitized")
 SKIP = 77
-TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SSHD = "/usr/sbin/sshd"
 PLAYERS = int(os.environ.get("KRONOBAL_SSH_PLAYERS", "100"))
 ACCOUNT = "kronobal-ssh-%d" % os.getpid()
