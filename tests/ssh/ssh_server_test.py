@@ -207,7 +207,7 @@ class GameServer(unittest.TestCase):
 
         games = self.games_by_player(clients)
         self.assertEqual(sorted(games), list(range(len(clients))), "one game for each player")
-        self.assert_limited(games[0])
+        self.assert_started_by_the_login_shell(games[0])
         kinds = set(self.account_processes().values())
         self.assertEqual(kinds, {"sshd", "kronobal"}, "nothing but the games and their sessions runs")
         for client in clients:
@@ -248,7 +248,7 @@ class GameServer(unittest.TestCase):
                 pass
         return found
 
-    def assert_limited(self, game):
+    def assert_started_by_the_login_shell(self, game):
         with open("/proc/%d/limits" % game) as f:
             limits = {line[:26].strip(): line[26:].split()[0] for line in f.read().splitlines()[1:]}
         expected = {"Max cpu time": "600", "Max processes": "0", "Max core file size": "0"}
@@ -283,7 +283,7 @@ class GameServer(unittest.TestCase):
                     wait_all([client], GAME_STARTED, 10, "the game's screen", self.log)
                     games = [pid for pid, name in self.account_processes().items() if name == "kronobal"]
                     self.assertEqual(len(games), 1, self.account_processes())
-                    self.assert_limited(games[0])
+                    self.assert_started_by_the_login_shell(games[0])
                     self.assertEqual(set(self.account_processes().values()), {"kronobal"})
                     self.assertNotIn("shell-", client.text())
                     client.close_terminal()
