@@ -73,11 +73,20 @@ class Package(unittest.TestCase):
             "/usr/share/applications/kronobal.desktop", "/usr/share/applications/kronobal-vga.desktop",
             "/usr/share/icons/hicolor/64x64/apps/kronobal.png",
             "/usr/share/metainfo/cz.kronobal.Kronobal.metainfo.xml",
-            "/usr/share/doc/kronobal/copyright", "/usr/share/doc/kronobal/changelog.gz"})
+            "/usr/share/doc/kronobal/copyright", "/usr/share/doc/kronobal/changelog.gz",
+            "/usr/lib/kronobal/kronobal-ssh-shell", "/usr/share/doc/kronobal/examples/kronobal.conf"})
         for line in listing.splitlines():
             self.assertIn(" root/root ", line)
-            if "/usr/games/" in line and not line.startswith("d"):
+            if ("/usr/games/" in line or "/usr/lib/" in line) and not line.startswith("d"):
                 self.assertTrue(line.startswith("-rwxr-xr-x"), line)
+
+    def test_the_ssh_recipe_names_the_packaged_programs(self):
+        unpacked = os.path.join(self.scratch, "ssh")
+        run("dpkg-deb", "--extract", self.deb, unpacked)
+        with open(os.path.join(unpacked, "usr/lib/kronobal/kronobal-ssh-shell")) as f:
+            self.assertIn(" /usr/games/kronobal --no-shell\n", f.read())
+        with open(os.path.join(unpacked, "usr/share/doc/kronobal/examples/kronobal.conf")) as f:
+            self.assertIn("\n    ForceCommand /usr/lib/kronobal/kronobal-ssh-shell\n", f.read())
 
     def test_the_programs_are_stripped(self):
         unpacked = os.path.join(self.scratch, "root")

@@ -21,8 +21,10 @@ class Client:
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
         os.set_blocking(self.master, False)
         env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
+        # The terminal is the client's controlling one, as a terminal window's is its shell's.
         self.process = subprocess.Popen(argv, stdin=slave, stdout=slave, stderr=slave, env=env,
-                                        start_new_session=True)
+                                        start_new_session=True,
+                                        preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
         os.close(slave)
         self.seen = bytearray()
         self.mark = 0  # what a wait looks at starts here
@@ -52,6 +54,12 @@ class Client:
         """As when the player's terminal window closes."""
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGHUP)
+
+    def close_terminal(self):
+        """As when the terminal itself goes: its programs are hung up by the system."""
+        if self.master >= 0:
+            os.close(self.master)
+            self.master = -1
 
     def close(self):
         if self.process.poll() is None:

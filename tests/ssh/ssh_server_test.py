@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""The game served over ssh as dist/ssh/kronobal.conf sets it up: a real sshd on 127.0.0.1
-with that Match block and a throwaway host key, an account of its own, and a hundred players
-at once (ssh -tt with a throwaway key, each in a terminal of 80x25) who play the first turns.
-The boss key gives none of them a shell, closing a client ends its game within a second,
-and what a session costs (memory, processor time) is printed for docs/benchmarks.md."""
+"""The game served over ssh as dist/ssh/ sets it up, as installed: a real sshd on 127.0.0.1
+with the recipe's Match block and a throwaway host key, an account of its own whose login
+shell is the installed kronobal-ssh-shell, and a hundred players at once (ssh -tt with a
+throwaway key, each in a terminal of 80x25) who play the first turns. The boss key gives
+none of them a shell, closing a client ends its game within a second, and what a session
+costs (memory, processor time) is printed for docs/benchmarks.md. Becoming the account
+without ssh (su, a console login) plays the game too, and never a command."""
 import os
 import pwd
 import re
@@ -20,13 +22,11 @@ from ssh_clients import Client, processes_of, wait_all
 
 BUILD = sys.argv.pop(1)
 # Under AddressSanitizer the game reserves terabytes of address space it never touches, so
-# there the recipe's limit on address space is left out.
+# there the login shell's limit on address space is left out.
 SANITIZED = "--sanitized" in sys.argv
 if SANITIZED:
     sys.argv.remove("--sanitized")
 SKIP = 77
-TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-RECIPE = os.path.join(TOP, "dist", "ssh", "kronobal.conf")
 SSHD = "/usr/sbin/sshd"
 PLAYERS = int(os.environ.get("KRONOBAL_SSH_PLAYERS", "100"))
 ACCOUNT = "kronobal-ssh-%d" % os.getpid()
@@ -52,7 +52,7 @@ def why_not():
         return "no %s (Debian's openssh-server)" % SSHD
     if os.geteuid() != 0:
         return "needs root: sshd switches to the players' account, which the test creates"
-    for program in ("useradd", "userdel", "ssh", "ssh-keygen", "prlimit"):
+    for program in ("useradd", "userdel", "ssh", "ssh-keygen", "prlimit", "su", "login"):
         if shutil.which(program) is None:
             return "no %s" % program
     return None
@@ -82,9 +82,16 @@ class GameServer(unittest.TestCase):
         prefix = os.path.join(scratch, "prefix")
         run("cmake", "--install", BUILD, "--prefix", prefix)
         game = os.path.join(prefix, "games", "kronobal")
+        login_shell = os.path.join(prefix, "lib", "kronobal", "kronobal-ssh-shell")
+        with open(login_shell) as f:
+            script = f.read()
+        assert " %s --no-shell\n" % game in script, "the login shell names the installed game"
+        if SANITIZED:
+            with open(login_shell, "w") as f:
+                f.write(re.sub(r" --as=\d+", "", script))
 
         home = os.path.join(scratch, "home")
-        run("useradd", "--no-create-home", "--home-dir", home, "--shell", "/bin/sh", "--password", "*",
+        run("useradd", "--no-create-home", "--home-dir", home, "--shell", login_shell, "--password", "*",
             "--no-user-group", ACCOUNT)
         cls.cleanups.append(cls.end_the_accounts_processes)
         cls.cleanups.append(lambda: subprocess.run(["userdel", ACCOUNT], capture_output=True, timeout=30))
@@ -102,16 +109,12 @@ class GameServer(unittest.TestCase):
         with open(os.path.join(scratch, "known_hosts"), "w") as f:
             f.write("[127.0.0.1]:%d %s\n" % (cls.port, host_key))
 
-        # The recipe as written, for this account and this install of the game.
-        with open(RECIPE) as f:
+        # The recipe as this install wrote it, for this account.
+        with open(os.path.join(prefix, "share", "doc", "kronobal", "examples", "kronobal.conf")) as f:
             recipe = f.read()
-        assert "Match User kronobal\n" in recipe and " /usr/games/kronobal " in recipe
+        assert "Match User kronobal\n" in recipe and "\n    ForceCommand %s\n" % login_shell in recipe
         recipe = recipe.replace("Match User kronobal\n", "Match User %s\n" % ACCOUNT)
-        recipe = recipe.replace(" /usr/games/kronobal ", " %s " % game)
-        if SANITIZED:
-            recipe = re.sub(r" --as=\d+", "", recipe)
-        # What the host around it would set: where it listens, its key, who may log in. The
-        # players' number comes along (AcceptEnv) to tell their games apart.
+        # What the host around it would set: where it listens, its key, who may log in.
         config = os.path.join(scratch, "sshd_config")
         with open(config, "w") as f:
             f.write("\n".join([
@@ -119,7 +122,7 @@ class GameServer(unittest.TestCase):
                 "PidFile none", "UsePAM no", "StrictModes no", "AuthorizedKeysFile %s/authorized_keys" % scratch,
                 "AllowUsers %s" % ACCOUNT, "PasswordAuthentication no", "KbdInteractiveAuthentication no",
                 "PrintMotd no", "PrintLastLog no", "MaxStartups %d" % (PLAYERS + 10), "LogLevel ERROR",
-                "AcceptEnv KRONOBAL_PLAYER", "", recipe]))
+                "", recipe]))
         if not os.path.isdir("/run/sshd"):  # sshd's privilege separation folder
             os.mkdir("/run/sshd", 0o755)
             cls.cleanups.append(lambda: os.rmdir("/run/sshd"))
@@ -173,16 +176,16 @@ class GameServer(unittest.TestCase):
             cleanup()
         cls.cleanups = []
 
-    def ssh(self, number, *remote_command):
+    def ssh(self, *remote_command):
         return ["ssh", "-tt", "-F", "/dev/null", "-i", os.path.join(self.scratch, "player_key"),
                 "-p", str(self.port), "-o", "IdentitiesOnly=yes", "-o", "BatchMode=yes",
                 "-o", "StrictHostKeyChecking=yes", "-o", "UserKnownHostsFile=%s/known_hosts" % self.scratch,
-                "-o", "SetEnv=KRONOBAL_PLAYER=%d" % number, "-o", "LogLevel=ERROR",
+                "-o", "LogLevel=ERROR",
                 "%s@127.0.0.1" % ACCOUNT, *remote_command]
 
     def test_a_hundred_players_at_once_get_the_game_and_never_a_shell(self):
         # Each asks for a shell command; the forced command plays the game all the same.
-        clients = [Client(self.ssh(number, "sh", "-c", "echo shell-$$")) for number in range(PLAYERS)]
+        clients = [Client(self.ssh("sh", "-c", "echo shell-$$")) for _ in range(PLAYERS)]
         try:
             self.play_first_turns(clients)
         finally:
@@ -202,14 +205,9 @@ class GameServer(unittest.TestCase):
             client.send(b"a")  # the boss key
         wait_all(clients, NO_SHELL, 10, "the boss key's message", self.log)
 
-        games = self.games_by_player()
+        games = self.games_by_player(clients)
         self.assertEqual(sorted(games), list(range(len(clients))), "one game for each player")
-        with open("/proc/%d/limits" % games[0]) as f:
-            limits = {line[:26].strip(): line[26:].split()[0] for line in f.read().splitlines()[1:]}
-        expected = {"Max cpu time": "600", "Max processes": "0", "Max core file size": "0"}
-        if not SANITIZED:
-            expected["Max address space"] = "268435456"
-        self.assertEqual({name: limits[name] for name in expected}, expected, "the recipe's limits")
+        self.assert_started_by_the_login_shell(games[0])
         kinds = set(self.account_processes().values())
         self.assertEqual(kinds, {"sshd", "kronobal"}, "nothing but the games and their sessions runs")
         for client in clients:
@@ -250,16 +248,52 @@ class GameServer(unittest.TestCase):
                 pass
         return found
 
-    def games_by_player(self):
+    def assert_started_by_the_login_shell(self, game):
+        with open("/proc/%d/limits" % game) as f:
+            limits = {line[:26].strip(): line[26:].split()[0] for line in f.read().splitlines()[1:]}
+        expected = {"Max cpu time": "600", "Max processes": "0", "Max core file size": "0"}
+        if not SANITIZED:
+            expected["Max address space"] = "268435456"
+        self.assertEqual({name: limits[name] for name in expected}, expected, "the login shell's limits")
+        environment = environment_of(game)
+        self.assertEqual(environment.get(b"LC_ALL"), b"C.UTF-8", "the login shell's locale")
+        self.assertNotIn(b"HOME", environment, "nothing of the caller's environment but the terminal")
+
+    def games_by_player(self, clients):
+        """The games by their players' numbers: a game's SSH_CONNECTION names the port its
+        player's ssh connects from."""
+        by_port = {client_port(client.process.pid): number for number, client in enumerate(clients)}
         games = {}
         for pid, name in self.account_processes().items():
-            if name != "kronobal":
-                continue
-            with open("/proc/%d/environ" % pid, "rb") as f:
-                environment = dict(item.split(b"=", 1) for item in f.read().split(b"\0") if b"=" in item)
-            self.assertEqual(environment.get(b"LC_ALL"), b"C.UTF-8", "the recipe's locale")
-            games[int(environment[b"KRONOBAL_PLAYER"])] = pid
+            if name == "kronobal":
+                connection = environment_of(pid).get(b"SSH_CONNECTION", b"").split()
+                games[by_port[int(connection[1])]] = pid
         return games
+
+    def test_becoming_the_account_without_ssh_plays_the_game_and_runs_no_command(self):
+        # As su and a console (login after getty) start the account's login shell.
+        ways = {"su with a command": ["su", ACCOUNT, "-c", "echo shell-$$"],
+                "su -": ["su", "-", ACCOUNT],
+                "a console login": ["login", "-f", ACCOUNT]}
+        for way, argv in ways.items():
+            with self.subTest(way):
+                self.end_the_accounts_processes()  # the ssh sessions still winding up
+                client = Client(argv)
+                try:
+                    wait_all([client], GAME_STARTED, 10, "the game's screen", self.log)
+                    games = [pid for pid, name in self.account_processes().items() if name == "kronobal"]
+                    self.assertEqual(len(games), 1, self.account_processes())
+                    self.assert_started_by_the_login_shell(games[0])
+                    self.assertEqual(set(self.account_processes().values()), {"kronobal"})
+                    self.assertNotIn("shell-", client.text())
+                    client.close_terminal()
+                    deadline = time.monotonic() + 1
+                    while alive(games[0]) and time.monotonic() < deadline:
+                        time.sleep(0.005)
+                    self.assertFalse(alive(games[0]), "the game still runs after its terminal closed")
+                finally:
+                    client.close()
+                    self.end_the_accounts_processes()
 
     def report(self, games):
         """Per session: the game, the session's sshd under the account and its privileged
@@ -298,6 +332,29 @@ def alive(pid):
 def parent_of(pid):
     with open("/proc/%d/stat" % pid) as f:
         return int(f.read().rsplit(")", 1)[1].split()[1])
+
+
+def environment_of(pid):
+    with open("/proc/%d/environ" % pid, "rb") as f:
+        return dict(item.split(b"=", 1) for item in f.read().split(b"\0") if b"=" in item)
+
+
+def client_port(pid):
+    """The local TCP port of the connection that process `pid` holds."""
+    sockets = set()
+    for fd in os.listdir("/proc/%d/fd" % pid):
+        try:
+            target = os.readlink("/proc/%d/fd/%s" % (pid, fd))
+        except OSError:
+            continue
+        if target.startswith("socket:["):
+            sockets.add(target[8:-1])
+    with open("/proc/net/tcp") as f:
+        for line in f.read().splitlines()[1:]:
+            fields = line.split()
+            if fields[9] in sockets:
+                return int(fields[1].split(":")[1], 16)
+    raise AssertionError("process %d holds no TCP connection" % pid)
 
 
 def pss_kib(pid):
