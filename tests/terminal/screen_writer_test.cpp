@@ -24,6 +24,7 @@ terminal::TerminalCodes xterm() {
             .cr = "\r",
             .ind = "\n",
             .el = "\033[K",
+            .ed = "\033[J",
             .clear = "\033[H\033[2J",
             .setaf = "\033[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m",
             .setab = "\033[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m",
