@@ -391,8 +391,7 @@ void ScreenWriter::draw_cheapest() {
         // The rows above are as the changes left them.
         std::copy_n(shown_by_changes_.begin(), static_cast<std::ptrdiff_t>(row) * columns_, shown_.begin());
         last_drawn = row;
-        if (!draw_cleared_from(row, row == 0 ? start : row_marks_[static_cast<std::size_t>(row)], background))
-            continue;
+        if (!draw_cleared_from(row, row == 0 ? start : row_marks_[static_cast<std::size_t>(row)], background)) continue;
         if (out_.size() < best_size) {
             best = row;
             best_size = out_.size();
