@@ -44,6 +44,13 @@ terminal::TerminalCodes xterm() {
             .bce = true};
 }
 
+// The same, without background colour erase: clearing leaves the default background.
+terminal::TerminalCodes xterm_without_bce() {
+    terminal::TerminalCodes codes = xterm();
+    codes.bce = false;
+    return codes;
+}
+
 TEST(CursorMoves, EachMoveTakesTheFewestBytesTheTerminalOffers) {
     const terminal::TerminalCodes codes = xterm();
     const terminal::CursorMoves moves(codes);
@@ -98,6 +105,10 @@ struct Terminal {
         for (std::size_t i = 0; i < text.size(); ++i)
             writer.frame_row(row)[column + static_cast<int>(i)] = {.glyph = text[i], .style = style};
     }
+    // Every row the same.
+    void fill(const std::wstring& text, terminal::TerminalStyle style) {
+        for (int row = 0; row < 3; ++row) put(row, 0, text, style);
+    }
     std::string render() { return writer.render({}, terminal::CursorLook::hidden); }
 };
 
@@ -106,7 +117,7 @@ constexpr terminal::TerminalStyle red_on_green{.foreground = 1, .background = 2}
 
 TEST(ScreenWriter, TheFirstFrameClearsInItsCommonestBackgroundAndWritesOnlyTheRest) {
     Terminal t;
-    for (int row = 0; row < 3; ++row) t.put(row, 0, L"      ", grey_on_black);
+    t.fill(L"      ", grey_on_black);
     t.put(1, 1, L"ab", red_on_green);
     // Down a line and over the blank written again, one colour sequence for both colours.
     EXPECT_EQ(t.render(), "\033[?25l\033(B\033[0;40m\033[H\033[2J\n \033[31;42mab");
@@ -116,9 +127,9 @@ TEST(ScreenWriter, TheFirstFrameClearsInItsCommonestBackgroundAndWritesOnlyTheRe
 
 TEST(ScreenWriter, BlanksAreComparedByTheirBackgroundOnly) {
     Terminal t;
-    for (int row = 0; row < 3; ++row) t.put(row, 0, L"      ", grey_on_black);
+    t.fill(L"      ", grey_on_black);
     t.render();
-    for (int row = 0; row < 3; ++row) t.put(row, 0, L"      ", {.foreground = 4, .background = 0});
+    t.fill(L"      ", {.foreground = 4, .background = 0});
     EXPECT_EQ(t.render(), "");
     t.put(0, 2, L" ", {.foreground = 4, .background = 1});
     EXPECT_EQ(t.render(), "  \033[41m ");
@@ -138,11 +149,9 @@ TEST(ScreenWriter, TextMovedUpARowIsScrolledWithALineFeedOnTheBottomRow) {
 }
 
 TEST(ScreenWriter, ABlankTailIsClearedOnlyWhereTheTerminalFillsItsBackground) {
-    terminal::TerminalCodes without_bce = xterm();
-    without_bce.bce = false;
     for (const bool bce : {true, false}) {
-        Terminal t(bce ? xterm() : without_bce);
-        for (int row = 0; row < 3; ++row) t.put(row, 0, L"xxxxxx", grey_on_black);
+        Terminal t(bce ? xterm() : xterm_without_bce());
+        t.fill(L"xxxxxx", grey_on_black);
         t.render();
         t.put(1, 1, L"     ", grey_on_black);
         EXPECT_EQ(t.render(), bce ? "\033[2;2H\033[K" : "\033[2;2H     ") << bce;
@@ -301,9 +310,7 @@ std::vector<std::vector<terminal::TerminalCell>> sample_frames(int rows, int col
 TEST(ScreenWriter, EveryFrameReplaysToItselfWithAndWithoutBackgroundErase) {
     constexpr int ROWS = 8, COLUMNS = 20;
     for (const bool bce : {true, false}) {
-        terminal::TerminalCodes codes = xterm();
-        codes.bce = bce;
-        terminal::ScreenWriter writer(codes);
+        terminal::ScreenWriter writer(bce ? xterm() : xterm_without_bce());
         writer.resize(ROWS, COLUMNS);
         Emulator screen(ROWS, COLUMNS, bce);
         int frame_number = 0;
@@ -323,14 +330,14 @@ TEST(ScreenWriter, EveryFrameReplaysToItselfWithAndWithoutBackgroundErase) {
 
 TEST(ScreenWriter, ANewScreenClearsWhereThatIsShorterThanChangingItsCells) {
     Terminal t;
-    for (int row = 0; row < 3; ++row) t.put(row, 0, L"abcdef", grey_on_black);
+    t.fill(L"abcdef", grey_on_black);
     t.render();
     // Nearly all of it blank now: a clear in black and one letter.
-    for (int row = 0; row < 3; ++row) t.put(row, 0, L"      ", grey_on_black);
+    t.fill(L"      ", grey_on_black);
     t.put(0, 0, L"x", grey_on_black);
     EXPECT_EQ(t.render(), "\033[H\033[2Jx");
     // The top row kept, the rest nearly blank: cleared from the second row down.
-    for (int row = 0; row < 3; ++row) t.put(row, 0, L"abcdef", grey_on_black);
+    t.fill(L"abcdef", grey_on_black);
     t.render();
     t.put(1, 0, L"      ", grey_on_black);
     t.put(2, 0, L"y     ", grey_on_black);
@@ -338,21 +345,19 @@ TEST(ScreenWriter, ANewScreenClearsWhereThatIsShorterThanChangingItsCells) {
 }
 
 TEST(ScreenWriter, ATerminalWithoutBackgroundEraseNeverClearsIntoAColouredBackground) {
-    terminal::TerminalCodes without_bce = xterm();
-    without_bce.bce = false;
-    Terminal t(without_bce);
-    for (int row = 0; row < 3; ++row) t.put(row, 0, L"abcdef", grey_on_black);
+    Terminal t(xterm_without_bce());
+    t.fill(L"abcdef", grey_on_black);
     t.render();
-    for (int row = 0; row < 3; ++row) t.put(row, 0, L"      ", grey_on_black);
+    t.fill(L"      ", grey_on_black);
     // Black is a colour of its own, not the default a clear would leave: every cell written.
     const std::string sent = t.render();
     EXPECT_EQ(sent.find("\033[2J"), std::string::npos);
     EXPECT_EQ(sent.find("\033[J"), std::string::npos);
     EXPECT_EQ(sent.find("\033[K"), std::string::npos);
     // In the default colours, the clear is right again.
-    for (int row = 0; row < 3; ++row) t.put(row, 0, L"abcdef", {});
+    t.fill(L"abcdef", {});
     t.render();
-    for (int row = 0; row < 3; ++row) t.put(row, 0, L"      ", {});
+    t.fill(L"      ", {});
     EXPECT_NE(t.render().find("\033[H\033[2J"), std::string::npos);
 }
 
