@@ -34,17 +34,6 @@ bool same_look(const Shown& a, const Shown& b) {
     return a.glyph == b.glyph && a.text_color == b.text_color && a.background == b.background;
 }
 
-std::uint64_t row_hash(const Shown* cells) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (int column = 0; column < COLUMNS; ++column) {
-        const Shown& cell = cells[column];
-        hash = (hash ^ static_cast<std::uint64_t>(cell.glyph)) * 1099511628211ull;
-        hash = (hash ^ static_cast<std::uint64_t>(blank(cell) ? 99 : cell.text_color)) * 1099511628211ull;
-        hash = (hash ^ static_cast<std::uint64_t>(cell.background + 1)) * 1099511628211ull;
-    }
-    return hash;
-}
-
 int digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 
 // What one way of drawing a frame does to the terminal and costs, counted on its own copy
@@ -211,26 +200,6 @@ long cost(const ShortestStream& from, const Picture& want, const Way& way,
     return trial.bytes - from.bytes;
 }
 
-// The shifts by which rolling the terminal up keeps more of its rows than not rolling.
-int rolls_worth_trying(const ShortestStream& s, const Picture& want, std::array<int, ROWS>& shifts) {
-    std::array<std::uint64_t, ROWS> was{};
-    std::array<std::uint64_t, ROWS> now{};
-    for (int row = 0; row < ROWS; ++row) {
-        was[row] = row_hash(&s.shown[row * COLUMNS]);
-        now[row] = row_hash(&want[row * COLUMNS]);
-    }
-    int kept_unmoved = 0;
-    for (int row = 0; row < ROWS; ++row) kept_unmoved += was[row] == now[row] ? 1 : 0;
-    int count = 0;
-    shifts[count++] = 0;
-    for (int shift = 1; shift < ROWS; ++shift) {
-        int kept = 0;
-        for (int row = 0; row + shift < ROWS; ++row) kept += was[row + shift] == now[row] ? 1 : 0;
-        if (kept > kept_unmoved) shifts[count++] = shift;
-    }
-    return count;
-}
-
 // From each row down, the blank cells of each background (-1 to 7, as index 0 to 8).
 struct Blanks {
     std::array<std::array<int, 9>, ROWS + 1> from_row{};
@@ -248,6 +217,7 @@ struct Blanks {
         return static_cast<int>(std::max_element(from_row[row].begin(), from_row[row].end()) - from_row[row].begin()) -
                1;
     }
+    static constexpr int BACKGROUNDS[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7};
     // The cells a clear in `background` from `row` down leaves to draw.
     int left_to_draw(int row, int background) const {
         return (ROWS - row) * COLUMNS - from_row[row][std::clamp(background + 1, 0, 8)];
@@ -273,15 +243,13 @@ void add_change(ShortestStream& stream, const pc::TextScreen& screen, const term
         draw(stream, want, {.cleared_from = 0, .background = blanks.commonest(0)});
         return;
     }
-    // Every way worth trying, the cheapest kept. A clear costs at least its own bytes, the
-    // bytes of the rows above it and one for each cell it leaves to draw, which rules most
-    // out untried.
-    std::array<int, ROWS> shifts{};
-    const int shift_count = rolls_worth_trying(stream, want, shifts);
+    // Every way, the cheapest kept: rolled up by any number of rows, cleared from any row
+    // in any background. A clear costs at least its own bytes, the bytes of the rows above
+    // it and one for each cell it leaves to draw, which rules most out untried.
     Way best;
     long best_cost = SCREEN_BYTES;
-    for (int i = 0; i < shift_count; ++i) {
-        const Way changes{.scrolled = shifts[i]};
+    for (int i = 0; i < ROWS; ++i) {
+        const Way changes{.scrolled = i};
         std::array<long, ROWS> row_starts{};
         const long changed = cost(stream, want, changes, &row_starts);
         if (changed < best_cost) {
@@ -289,11 +257,11 @@ void add_change(ShortestStream& stream, const pc::TextScreen& screen, const term
             best_cost = changed;
         }
         for (int from = i == 0 ? 0 : 1; from < ROWS; ++from) {  // a whole clear rolls nothing up
-            for (const int background : {blanks.commonest(from), stream.background}) {
+            for (const int background : Blanks::BACKGROUNDS) {
                 const long least = from == 0 ? CLEAR + blanks.left_to_draw(0, background)
                                              : row_starts[from] + CLEAR_DOWN + blanks.left_to_draw(from, background);
                 if (least >= best_cost) continue;
-                const Way cleared{.scrolled = shifts[i], .cleared_from = from, .background = background};
+                const Way cleared{.scrolled = i, .cleared_from = from, .background = background};
                 const long with_clear = cost(stream, want, cleared);
                 if (with_clear < best_cost) {
                     best = cleared;

@@ -5,9 +5,9 @@
 // backspaces, CR, LF, or the cells in between written again); one colour sequence
 // (ESC [ 3x m, ESC [ 4x m, or both in one) only where the colours change; blank cells
 // compared by their background only; a blank tail cleared with ESC [ K; the screen rolled
-// up with line feeds on the bottom row by any number of rows that keeps more of it; or the
-// screen cleared first, whole (ESC [ H ESC [ 2 J) or from any row down (ESC [ J), in the
-// background most of it has or the one the terminal has, and only what is not blank drawn.
+// up with line feeds on the bottom row by any number of rows; or the screen cleared
+// first, whole (ESC [ H ESC [ 2 J) or from any row down (ESC [ J), in any background, and
+// only what is not blank drawn.
 // Nothing when nothing changed, and the terminal left showing the same screen.
 #pragma once
 
