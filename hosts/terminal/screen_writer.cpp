@@ -360,9 +360,26 @@ void ScreenWriter::draw_cheapest() {
     std::size_t shortest_clear = codes_.clear.empty() ? SIZE_MAX : codes_.clear.size();
     if (!codes_.ed.empty()) shortest_clear = std::min(shortest_clear, codes_.ed.size());
     if (by_changes - start.offset <= shortest_clear) return;
+    // Nor can one pay that leaves more cells that are not blank to draw than the changes
+    // take bytes: counted from the bottom up, that rules out every row above the first too
+    // dear, and most frames without looking at the rest.
+    int first_worth = rows_;
+    bool any_worth = false;
+    int not_blank = 0;
+    for (int row = rows_ - 1; row >= 0; --row) {
+        const TerminalCell* frame = frame_row(row);
+        for (int column = 0; column < columns_; ++column) not_blank += blank(frame[column]) ? 0 : 1;
+        if (start.offset + shortest_clear + static_cast<std::size_t>(not_blank) >= by_changes) break;
+        first_worth = row;
+        const std::size_t before = row == 0 ? start.offset : row_marks_[static_cast<std::size_t>(row)].offset;
+        const std::string& code = row == 0 ? codes_.clear : codes_.ed;
+        any_worth =
+            any_worth || (!code.empty() && before + code.size() + static_cast<std::size_t>(not_blank) < by_changes);
+    }
+    if (!any_worth) return;
     const short background = codes_.bce ? most_common_background().background : short{-1};
     left_to_draw_[static_cast<std::size_t>(rows_)] = 0;
-    for (int row = rows_ - 1; row >= 0; --row) {
+    for (int row = rows_ - 1; row >= first_worth; --row) {
         int cells = 0;
         const TerminalCell* frame = frame_row(row);
         for (int column = 0; column < columns_; ++column)
@@ -375,7 +392,7 @@ void ScreenWriter::draw_cheapest() {
         return before + code + static_cast<std::size_t>(left_to_draw_[static_cast<std::size_t>(row)]);
     };
     candidates_.clear();
-    for (int row = 0; row < rows_; ++row)
+    for (int row = first_worth; row < rows_; ++row)
         if ((row == 0 ? !codes_.clear.empty() : !codes_.ed.empty()) && least(row) < by_changes)
             candidates_.push_back(row);
     if (candidates_.empty()) return;
