@@ -11,6 +11,15 @@ namespace {
 constexpr int COLUMNS = 80;
 constexpr int ROWS = pc::SCREEN_ROWS;
 using Shown = ShortestStream::Shown;
+using Picture = std::array<Shown, COLUMNS * ROWS>;
+
+// xterm's sequences, by length.
+constexpr int CLEAR = 7;               // ESC [ H ESC [ 2 J, the cursor home
+constexpr int CLEAR_DOWN = 3;          // ESC [ J
+constexpr int CLEAR_RIGHT = 3;         // ESC [ K
+constexpr int ONE_COLOUR = 5;          // ESC [ 3x m, ESC [ 9x m or ESC [ 4x m
+constexpr int BOTH_COLOURS = 8;        // ESC [ 3x ; 4x m
+constexpr int SCREEN_BYTES = 1 << 20;  // more than any frame costs
 
 int utf8_length(wchar_t c) {
     const auto code = static_cast<unsigned>(c);
@@ -25,22 +34,13 @@ bool same_look(const Shown& a, const Shown& b) {
     return a.glyph == b.glyph && a.text_color == b.text_color && a.background == b.background;
 }
 
-std::uint64_t row_hash(const Shown* cells) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (int column = 0; column < COLUMNS; ++column) {
-        const Shown& cell = cells[column];
-        hash = (hash ^ static_cast<std::uint64_t>(cell.glyph)) * 1099511628211ull;
-        hash = (hash ^ static_cast<std::uint64_t>(blank(cell) ? 99 : cell.text_color)) * 1099511628211ull;
-        hash = (hash ^ static_cast<std::uint64_t>(cell.background + 1)) * 1099511628211ull;
-    }
-    return hash;
-}
-
 int digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 
+// What one way of drawing a frame does to the terminal and costs, counted on its own copy
+// of the stream.
 struct Writer {
     ShortestStream& s;
-    const std::array<Shown, COLUMNS * ROWS>& want;
+    const Picture& want;
 
     Shown& at(int row, int column) { return s.shown[row * COLUMNS + column]; }
 
@@ -72,7 +72,7 @@ struct Writer {
         return best;
     }
 
-    int vertical_cost(int from, int to) {
+    static int vertical_cost(int from, int to) {
         if (from == to) return 0;
         const int n = std::abs(to - from);
         int best = 3 + digits(to + 1);  // ESC [ r d
@@ -97,12 +97,13 @@ struct Writer {
         s.cursor_column = column;
     }
 
+    // A blank takes its background only: the text colour stays as it is.
     void colours(const Shown& cell) {
         const bool text = !blank(cell) && cell.text_color != s.text_color;
         const bool background = cell.background != s.background;
         if (!text && !background) return;
         ++s.color_changes;
-        s.bytes += text && background ? 8 : 5;
+        s.bytes += text && background ? BOTH_COLOURS : ONE_COLOUR;
         if (text) s.text_color = cell.text_color;
         s.background = cell.background;
     }
@@ -120,31 +121,29 @@ struct Writer {
         s.cursor_row = column + 1 < COLUMNS ? row : -1;
     }
 
-    void scroll() {
-        std::array<std::uint64_t, ROWS> was{};
-        std::array<std::uint64_t, ROWS> now{};
-        for (int row = 0; row < ROWS; ++row) {
-            was[row] = row_hash(&s.shown[row * COLUMNS]);
-            now[row] = row_hash(&want[row * COLUMNS]);
-        }
-        int best = 0;
-        int best_kept = 0;
-        for (int row = 0; row < ROWS; ++row) best_kept += was[row] == now[row] ? 1 : 0;
-        for (int shift = 1; shift < ROWS && ROWS - shift > best_kept; ++shift) {
-            int kept = 0;
-            for (int row = 0; row + shift < ROWS; ++row) kept += was[row + shift] == now[row] ? 1 : 0;
-            if (kept > best_kept) {
-                best = shift;
-                best_kept = kept;
-            }
-        }
-        if (best == 0) return;
+    // Rolls the terminal up `rows` rows with line feeds on its bottom row.
+    void scroll(int rows) {
+        if (rows == 0) return;
         move(ROWS - 1, s.cursor_row == ROWS - 1 ? s.cursor_column : 0);
-        s.bytes += best;
-        s.scrolled_rows += best;
-        std::move(s.shown.begin() + best * COLUMNS, s.shown.end(), s.shown.begin());
+        s.bytes += rows;
+        s.scrolled_rows += rows;
+        std::move(s.shown.begin() + rows * COLUMNS, s.shown.end(), s.shown.begin());
         // The terminal fills the rows rolled in with its current background.
-        std::fill(s.shown.end() - best * COLUMNS, s.shown.end(), Shown{L' ', s.text_color, s.background});
+        std::fill(s.shown.end() - rows * COLUMNS, s.shown.end(), Shown{L' ', s.text_color, s.background});
+    }
+
+    // From `row` down (the whole screen from row 0), blank in `background`.
+    void clear_from(int row, int background) {
+        if (row == 0) {
+            s.bytes += CLEAR;
+            s.cursor_row = s.cursor_column = 0;
+        } else {
+            move(row, 0);
+            s.bytes += CLEAR_DOWN;
+        }
+        colours({L' ', s.text_color, background});
+        ++s.clears;
+        std::fill(s.shown.begin() + row * COLUMNS, s.shown.end(), Shown{L' ', s.text_color, s.background});
     }
 
     void row(int row) {
@@ -159,22 +158,76 @@ struct Writer {
             if (tail_first < 0) tail_first = column;
             tail_last = column;
         }
-        const bool erase = tail_first >= 0 && tail_last - tail_first + 1 > 3;
+        const bool erase = tail_first >= 0 && tail_last - tail_first + 1 > CLEAR_RIGHT;
         const int end = erase ? tail_first : COLUMNS;
         for (int column = 0; column < end; ++column)
             if (!same_look(cells[column], at(row, column))) put(row, column);
         if (!erase) return;
         move(row, tail_first);
         colours(cells[COLUMNS - 1]);
-        s.bytes += 3;  // ESC [ K
+        s.bytes += CLEAR_RIGHT;
         for (int column = tail_first; column < COLUMNS; ++column) at(row, column) = {L' ', s.text_color, s.background};
+    }
+};
+
+// One way to draw a frame: roll up `scrolled` rows, change the rows above `cleared_from`
+// cell by cell, clear from there down (none when it is ROWS) in `background` and draw
+// what is not blank. A whole clear (from row 0) rolls nothing up first.
+struct Way {
+    int scrolled = 0;
+    int cleared_from = ROWS;
+    int background = -1;
+};
+
+// `row_starts`, where given, gets the bytes spent before each row cell by cell.
+void draw(ShortestStream& s, const Picture& want, const Way& way, std::array<long, ROWS>* row_starts = nullptr) {
+    Writer writer{s, want};
+    const long start = s.bytes;
+    if (way.cleared_from > 0) writer.scroll(way.scrolled);
+    for (int row = 0; row < way.cleared_from; ++row) {
+        if (row_starts != nullptr) (*row_starts)[row] = s.bytes - start;
+        writer.row(row);
+    }
+    if (way.cleared_from == ROWS) return;
+    writer.clear_from(way.cleared_from, way.background);
+    for (int row = way.cleared_from; row < ROWS; ++row) writer.row(row);
+}
+
+long cost(const ShortestStream& from, const Picture& want, const Way& way,
+          std::array<long, ROWS>* row_starts = nullptr) {
+    ShortestStream trial = from;
+    draw(trial, want, way, row_starts);
+    return trial.bytes - from.bytes;
+}
+
+// From each row down, the blank cells of each background (-1 to 7, as index 0 to 8).
+struct Blanks {
+    std::array<std::array<int, 9>, ROWS + 1> from_row{};
+
+    explicit Blanks(const Picture& want) {
+        for (int row = ROWS - 1; row >= 0; --row) {
+            from_row[row] = from_row[row + 1];
+            for (int column = 0; column < COLUMNS; ++column) {
+                const Shown& cell = want[row * COLUMNS + column];
+                if (blank(cell)) ++from_row[row][std::clamp(cell.background + 1, 0, 8)];
+            }
+        }
+    }
+    int commonest(int row) const {
+        return static_cast<int>(std::max_element(from_row[row].begin(), from_row[row].end()) - from_row[row].begin()) -
+               1;
+    }
+    static constexpr int BACKGROUNDS[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7};
+    // The cells a clear in `background` from `row` down leaves to draw.
+    int left_to_draw(int row, int background) const {
+        return (ROWS - row) * COLUMNS - from_row[row][std::clamp(background + 1, 0, 8)];
     }
 };
 
 }  // namespace
 
 void add_change(ShortestStream& stream, const pc::TextScreen& screen, const terminal::Glyphs& glyphs) {
-    std::array<Shown, COLUMNS * ROWS> want{};
+    Picture want{};
     const int width = COLUMNS / screen.columns;
     for (int row = 1; row <= ROWS; ++row) {
         for (int column = 1; column <= screen.columns; ++column) {
@@ -184,21 +237,40 @@ void add_change(ShortestStream& stream, const pc::TextScreen& screen, const term
             if (width == 2) (&shown)[1] = {L' ', cell.text_color, cell.background};
         }
     }
+    const Blanks blanks(want);
     if (stream.shown[0].glyph == 0) {
-        // A terminal not drawn on yet is cleared first (ESC [ H ESC [ 2 J), in the background
-        // most cells have.
-        std::array<int, 8> counts{};
-        for (const Shown& cell : want) ++counts[cell.background & 7];
-        const int background = static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
-        ++stream.color_changes;
-        stream.bytes += 7 + 5;
-        stream.background = background;
-        std::fill(stream.shown.begin(), stream.shown.end(), Shown{L' ', -1, background});
-        stream.cursor_row = stream.cursor_column = 0;
+        // A terminal not drawn on yet can only be cleared first.
+        draw(stream, want, {.cleared_from = 0, .background = blanks.commonest(0)});
+        return;
     }
-    Writer writer{stream, want};
-    writer.scroll();
-    for (int row = 0; row < ROWS; ++row) writer.row(row);
+    // Every way, the cheapest kept: rolled up by any number of rows, cleared from any row
+    // in any background. A clear costs at least its own bytes, the bytes of the rows above
+    // it and one for each cell it leaves to draw, which rules most out untried.
+    Way best;
+    long best_cost = SCREEN_BYTES;
+    for (int i = 0; i < ROWS; ++i) {
+        const Way changes{.scrolled = i};
+        std::array<long, ROWS> row_starts{};
+        const long changed = cost(stream, want, changes, &row_starts);
+        if (changed < best_cost) {
+            best = changes;
+            best_cost = changed;
+        }
+        for (int from = i == 0 ? 0 : 1; from < ROWS; ++from) {  // a whole clear rolls nothing up
+            for (const int background : Blanks::BACKGROUNDS) {
+                const long least = from == 0 ? CLEAR + blanks.left_to_draw(0, background)
+                                             : row_starts[from] + CLEAR_DOWN + blanks.left_to_draw(from, background);
+                if (least >= best_cost) continue;
+                const Way cleared{.scrolled = i, .cleared_from = from, .background = background};
+                const long with_clear = cost(stream, want, cleared);
+                if (with_clear < best_cost) {
+                    best = cleared;
+                    best_cost = with_clear;
+                }
+            }
+        }
+    }
+    draw(stream, want, best);
 }
 
 }  // namespace bench

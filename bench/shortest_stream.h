@@ -1,11 +1,14 @@
 // The floor for what a terminal writer sends to show one PC screen after another on an
-// xterm (80x25): the bytes of a writer that moves the cursor the cheapest way (ESC [ r;c H,
-// ESC [ c G, ESC [ r d, ESC [ n A/B/C/D, ESC [ A/C, backspaces, CR, LF, or the cells in
-// between written again), sends one colour sequence (ESC [ 3x m, ESC [ 4x m, or both in
-// one) only where the colours change, compares blank cells by their background only,
-// clears a blank tail with ESC [ K where that is shorter, rolls the screen up with line
-// feeds on the bottom row where the PC's screen scrolled, sends nothing when nothing
-// changed, and replays to the same screen.
+// xterm (80x25), counted from the screens alone, apart from any writer: for each change,
+// the fewest bytes among every way of drawing it that the terminal offers. Cursor moves
+// the cheapest way (ESC [ r;c H, ESC [ c G, ESC [ r d, ESC [ n A/B/C/D, ESC [ A/C,
+// backspaces, CR, LF, or the cells in between written again); one colour sequence
+// (ESC [ 3x m, ESC [ 4x m, or both in one) only where the colours change; blank cells
+// compared by their background only; a blank tail cleared with ESC [ K; the screen rolled
+// up with line feeds on the bottom row by any number of rows; or the screen cleared
+// first, whole (ESC [ H ESC [ 2 J) or from any row down (ESC [ J), in any background, and
+// only what is not blank drawn.
+// Nothing when nothing changed, and the terminal left showing the same screen.
 #pragma once
 
 #include <array>
@@ -21,6 +24,7 @@ struct ShortestStream {
     long color_changes = 0;  // colour sequences sent
     long moves = 0;          // bytes of cursor moves
     long scrolled_rows = 0;
+    long clears = 0;  // the screen cleared, whole or from a row down
 
     // What the terminal shows: 80 columns, a 40-column PC cell as its character and a blank.
     struct Shown {
@@ -35,7 +39,7 @@ struct ShortestStream {
     int background = -1;
 
     // Starts counting afresh from what the terminal shows now.
-    void restart_count() { bytes = characters = color_changes = moves = scrolled_rows = 0; }
+    void restart_count() { bytes = characters = color_changes = moves = scrolled_rows = clears = 0; }
 };
 
 // Adds to `stream` what showing `screen` over what the terminal shows needs.

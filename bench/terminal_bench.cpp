@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <clocale>
@@ -48,6 +49,7 @@
 #include "model/world_model.h"
 #include "pc/machine.h"
 #include "screen/flying_letters.h"
+#include "screen/marked_text.h"
 #include "screen/screen_font.h"
 #include "screen/title_texts.h"
 #include "world/rooms.h"
@@ -83,15 +85,35 @@ struct Listener {
     }
 };
 
-// Passes everything to the terminal host, and adds up what the shortest stream for each
-// change shown would be.
+// Passes everything to the terminal host, and keeps the screens shown, for the floor of
+// each change to be counted afterwards: counted at once, the floor's search would delay
+// the drawing being timed.
 class MeasuringHost : public pc::Host {
    public:
-    MeasuringHost(pc::Host& inner, const terminal::Glyphs& glyphs) : inner_(inner), glyphs_(glyphs) {}
+    MeasuringHost(pc::Host& inner, const terminal::Glyphs& glyphs) : inner_(inner), glyphs_(glyphs) {
+        shown_.reserve(MAX_KEPT);
+    }
 
     void present(const pc::TextScreen& screen) override {
-        bench::add_change(stream, screen, glyphs_);
+        if (shown_.size() == MAX_KEPT) count_floor();
+        Kept& kept = shown_.emplace_back();
+        kept.columns = screen.columns;
+        kept.font = screen.font;
+        for (int row = 1; row <= pc::SCREEN_ROWS; ++row)
+            std::copy_n(screen.row_cells(row), screen.columns, &kept.cells[(row - 1) * screen.columns]);
         inner_.present(screen);
+    }
+
+    // Adds the floor of every change shown since the last call to `stream`.
+    void count_floor() {
+        for (const Kept& kept : shown_) {
+            scratch_.columns = kept.columns;
+            scratch_.font = kept.font;
+            scratch_.top = 0;
+            scratch_.cells = kept.cells;
+            bench::add_change(stream, scratch_, glyphs_);
+        }
+        shown_.clear();
     }
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
         inner_.wait_for_input(why, timeout_ms, keyboard);
@@ -104,8 +126,17 @@ class MeasuringHost : public pc::Host {
     bench::ShortestStream stream;
 
    private:
+    struct Kept {
+        std::array<pc::Cell, pc::MAX_COLUMNS * pc::SCREEN_ROWS> cells;
+        int columns = 0;
+        pc::Font font = pc::Font::builtin;
+    };
+    static constexpr std::size_t MAX_KEPT = 10000;  // a title round shows fewer, a pause each
+
     pc::Host& inner_;
     const terminal::Glyphs& glyphs_;
+    std::vector<Kept> shown_;
+    pc::TextScreen scratch_;
 };
 
 // Virtual time: the clock moves by exactly the pauses asked for, so that the same drawing
@@ -154,7 +185,19 @@ void draw_turn_screen() {
     pc::machine().host->present(pc::machine().screen);
 }
 
-// The intro's end: the game's font, then the first turn screen.
+// What the title's key leads to: 80 columns, the game's font, the intro rolled up from the
+// bottom row, as show_title draws it.
+void intro() {
+    pc::set_video_mode(3);
+    pc::set_cursor_type(pc::CURSOR_HIDDEN);
+    kronobal::load_screen_font();
+    pc::move_cursor(1, pc::SCREEN_ROWS);
+    kronobal::print_narrative(kronobal::intro_text);
+    pc::machine().host->present(pc::machine().screen);
+}
+
+// The intro's end: the game's font, then the first turn screen, over the intro in 80
+// columns as the game draws it.
 void first_turn_screen() {
     kronobal::load_screen_font();
     kronobal::current_room = kronobal::ARRIVAL;
@@ -198,6 +241,7 @@ Run measure(Listener& listener, MeasuringHost& host, void (*draw)()) {
     Run run;
     run.nominal_ms = nominal_ms(draw);
     const long before = listener.settled();
+    host.count_floor();
     host.stream.restart_count();
     const long allocations_before = bench::allocations();
     restart_pause_clock();
@@ -205,8 +249,9 @@ Run measure(Listener& listener, MeasuringHost& host, void (*draw)()) {
     draw();
     run.real_ms = milliseconds_since(start);
     run.allocations = bench::allocations() - allocations_before;
-    run.shortest = host.stream;
     run.bytes = listener.settled() - before;
+    host.count_floor();
+    run.shortest = host.stream;
     return run;
 }
 
@@ -217,9 +262,9 @@ void print_run(const char* what, const Run& run) {
                     run.nominal_ms, run.real_ms / run.nominal_ms);
     std::printf(
         "  output: %ld bytes; floor %ld bytes (%ld of characters, %ld of cursor moves, %ld colour changes, %ld rows "
-        "scrolled); sent / floor %.2fx (target <= 1.3x)\n",
+        "scrolled, %ld clears); sent / floor %.2fx (target <= 1.3x)\n",
         run.bytes, run.shortest.bytes, run.shortest.characters, run.shortest.moves, run.shortest.color_changes,
-        run.shortest.scrolled_rows, static_cast<double>(run.bytes) / run.shortest.bytes);
+        run.shortest.scrolled_rows, run.shortest.clears, static_cast<double>(run.bytes) / run.shortest.bytes);
     std::printf("  heap allocations: %ld\n", run.allocations);
 }
 
@@ -438,6 +483,7 @@ int main(int argc, char** argv) {
     const Run title = measure(t.listener, host, title_cycle);
     print_run("one round of the title's flying letters, 40 columns", title);
     print_per_second(title);
+    measure(t.listener, host, intro);
     print_run("first turn screen after the intro", measure(t.listener, host, first_turn_screen));
     print_run("the same turn screen again, over the last", measure(t.listener, host, draw_turn_screen));
     print_run("one move (s)", measure(t.listener, host, one_move));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cwchar>
 #include <utility>
 
@@ -46,6 +47,7 @@ bool looks_same(const TerminalCell& a, const TerminalCell& b) {
 
 ScreenWriter::ScreenWriter(TerminalCodes codes) : codes_(std::move(codes)), moves_(codes_) {
     out_.reserve(FRAME_BYTES);
+    changes_.reserve(FRAME_BYTES);
     attributes_.reserve(64);
     rewrite_from_cursor_.reserve(MAX_REWRITTEN * MB_LEN_MAX);
     rewrite_from_line_start_.reserve(MAX_REWRITTEN * MB_LEN_MAX);
@@ -59,6 +61,10 @@ void ScreenWriter::resize(int rows, int columns) {
     frame_.assign(cells, TerminalCell{});
     shown_.assign(cells, TerminalCell{});
     row_hashes_.assign(static_cast<std::size_t>(rows_) * 2, 0);
+    row_marks_.assign(static_cast<std::size_t>(rows_), Mark{});
+    left_to_draw_.assign(static_cast<std::size_t>(rows_) + 1, 0);
+    candidates_.reserve(static_cast<std::size_t>(rows_));
+    shown_by_changes_.assign(cells, TerminalCell{});
     forget();
 }
 
@@ -284,24 +290,139 @@ void ScreenWriter::show_cursor(CursorLook look) {
 const std::string& ScreenWriter::render(CursorPlace cursor, CursorLook look) {
     out_.clear();
     if (look == CursorLook::hidden) show_cursor(look);
-    if (!shown_known_) {
+    if (shown_known_) {
+        draw_cheapest();
+    } else {
         // Cleared in the background most of the frame has, where clearing fills with it.
         pen_known_ = false;
-        set_pen(codes_.bce ? most_common_background() : TerminalStyle{}, false);
-        flush_attributes();
-        out_ += codes_.clear;
-        std::fill(shown_.begin(), shown_.end(), TerminalCell{.glyph = L' ', .style = {.background = pen_.background}});
-        cursor_ = {0, 0};
+        clear_from(0, codes_.bce ? most_common_background().background : short{-1});
         shown_known_ = true;
+        for (int row = 0; row < rows_; ++row) write_row(row);
     }
-    scroll_if_moved_up();
-    for (int row = 0; row < rows_; ++row) write_row(row);
     if (look != CursorLook::hidden) {
         if (cursor.known() && cursor.row < rows_ && cursor.column < columns_) move_to(cursor.row, cursor.column);
         show_cursor(look);
     }
     flush_attributes();
     return out_;
+}
+
+void ScreenWriter::go_back(const Mark& mark) {
+    out_.resize(mark.offset);
+    cursor_ = mark.cursor;
+    pen_ = mark.pen;
+    pen_known_ = mark.pen_known;
+}
+
+// Clears the screen from `row` down (the whole screen from row 0) in `background`, the
+// terminal's default where clearing does not fill with the current one. False where the
+// terminal cannot.
+bool ScreenWriter::clear_from(int row, short background) {
+    const std::string& code = row == 0 ? codes_.clear : codes_.ed;
+    if (code.empty() && row > 0) return false;
+    if (row > 0) {
+        move_to(row, 0);
+        if (cursor_ != CursorPlace{row, 0}) return false;
+    }
+    set_pen({.background = background}, true);
+    flush_attributes();
+    out_ += code;
+    if (row == 0) cursor_ = {0, 0};
+    const TerminalCell cleared{.glyph = L' ', .style = {.background = pen_.background}};
+    std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(row) * columns_, shown_.end(), cleared);
+    return true;
+}
+
+// The rows from `row` down drawn on a screen cleared from there, after the bytes up to
+// `before`; false where the terminal cannot clear so.
+bool ScreenWriter::draw_cleared_from(int row, const Mark& before, short background) {
+    go_back(before);
+    if (!clear_from(row, background)) return false;
+    for (int r = row; r < rows_; ++r) write_row(r);
+    flush_attributes();
+    return true;
+}
+
+// Changes the cells that differ, or clears the screen from some row down and draws what is
+// not blank there, whichever takes fewer bytes.
+void ScreenWriter::draw_cheapest() {
+    const Mark start = mark();
+    scroll_if_moved_up();
+    for (int row = 0; row < rows_; ++row) {
+        flush_attributes();
+        row_marks_[static_cast<std::size_t>(row)] = mark();
+        write_row(row);
+    }
+    flush_attributes();
+    const std::size_t by_changes = out_.size();
+    // A clear is at least its own bytes and one for each cell it leaves to draw, so most
+    // frames need not try one.
+    std::size_t shortest_clear = codes_.clear.empty() ? SIZE_MAX : codes_.clear.size();
+    if (!codes_.ed.empty()) shortest_clear = std::min(shortest_clear, codes_.ed.size());
+    if (by_changes - start.offset <= shortest_clear) return;
+    // Nor can one pay that leaves more cells that are not blank to draw than the changes
+    // take bytes: counted from the bottom up, that rules out every row above the first too
+    // dear, and most frames without looking at the rest.
+    int first_worth = rows_;
+    bool any_worth = false;
+    int not_blank = 0;
+    for (int row = rows_ - 1; row >= 0; --row) {
+        const TerminalCell* frame = frame_row(row);
+        for (int column = 0; column < columns_; ++column) not_blank += blank(frame[column]) ? 0 : 1;
+        if (start.offset + shortest_clear + static_cast<std::size_t>(not_blank) >= by_changes) break;
+        first_worth = row;
+        const std::size_t before = row == 0 ? start.offset : row_marks_[static_cast<std::size_t>(row)].offset;
+        const std::string& code = row == 0 ? codes_.clear : codes_.ed;
+        any_worth =
+            any_worth || (!code.empty() && before + code.size() + static_cast<std::size_t>(not_blank) < by_changes);
+    }
+    if (!any_worth) return;
+    const short background = codes_.bce ? most_common_background().background : short{-1};
+    left_to_draw_[static_cast<std::size_t>(rows_)] = 0;
+    for (int row = rows_ - 1; row >= first_worth; --row) {
+        int cells = 0;
+        const TerminalCell* frame = frame_row(row);
+        for (int column = 0; column < columns_; ++column)
+            cells += blank(frame[column]) && frame[column].style.background == background ? 0 : 1;
+        left_to_draw_[static_cast<std::size_t>(row)] = left_to_draw_[static_cast<std::size_t>(row) + 1] + cells;
+    }
+    auto least = [&](int row) {
+        const std::size_t before = row == 0 ? start.offset : row_marks_[static_cast<std::size_t>(row)].offset;
+        const std::size_t code = row == 0 ? codes_.clear.size() : codes_.ed.size();
+        return before + code + static_cast<std::size_t>(left_to_draw_[static_cast<std::size_t>(row)]);
+    };
+    candidates_.clear();
+    for (int row = first_worth; row < rows_; ++row)
+        if ((row == 0 ? !codes_.clear.empty() : !codes_.ed.empty()) && least(row) < by_changes)
+            candidates_.push_back(row);
+    if (candidates_.empty()) return;
+    std::sort(candidates_.begin(), candidates_.end(), [&](int a, int b) { return least(a) < least(b); });
+    const Mark after_changes = mark();
+    changes_.assign(out_);
+    std::copy(shown_.begin(), shown_.end(), shown_by_changes_.begin());
+    int best = -1;
+    std::size_t best_size = by_changes;
+    int last_drawn = -1;
+    for (const int row : candidates_) {
+        if (least(row) >= best_size) break;
+        // The rows above are as the changes left them.
+        std::copy_n(shown_by_changes_.begin(), static_cast<std::ptrdiff_t>(row) * columns_, shown_.begin());
+        last_drawn = row;
+        if (!draw_cleared_from(row, row == 0 ? start : row_marks_[static_cast<std::size_t>(row)], background)) continue;
+        if (out_.size() < best_size) {
+            best = row;
+            best_size = out_.size();
+        }
+    }
+    if (best >= 0 && best == last_drawn) return;
+    std::copy(shown_by_changes_.begin(), shown_by_changes_.end(), shown_.begin());
+    if (best < 0) {
+        out_.assign(changes_);
+        go_back(after_changes);
+        return;
+    }
+    out_.assign(changes_);
+    draw_cleared_from(best, best == 0 ? start : row_marks_[static_cast<std::size_t>(best)], background);
 }
 
 std::string ScreenWriter::leave() {

@@ -1,7 +1,8 @@
 // Writes the terminal's whole picture as the game wants it, sending only the difference
 // from what the terminal shows: the cheapest cursor moves, a colour sequence only where the
 // colours change, clear to the end of a line for blank tails, line feeds where everything
-// moved up. Every sequence comes from the terminal's terminfo entry. The bytes of a frame
+// moved up; or, where that is shorter, the screen cleared (whole, or from a row down) and
+// only what is not blank drawn again. Every sequence comes from the terminal's terminfo entry. The bytes of a frame
 // gather in one buffer, for one write.
 #pragma once
 
@@ -54,7 +55,20 @@ class ScreenWriter {
     std::string leave();
 
    private:
+    // Where the bytes and the terminal's state were when a row's drawing began.
+    struct Mark {
+        std::size_t offset = 0;
+        CursorPlace cursor;
+        TerminalStyle pen;
+        bool pen_known = false;
+    };
+    Mark mark() const { return {out_.size(), cursor_, pen_, pen_known_}; }
+    void go_back(const Mark& mark);
+
     TerminalCell& shown(int row, int column) { return shown_[static_cast<std::size_t>(row) * columns_ + column]; }
+    void draw_cheapest();
+    bool draw_cleared_from(int row, const Mark& before, short background);
+    bool clear_from(int row, short background);
     void scroll_if_moved_up();
     void write_row(int row);
     void move_to(int row, int column);
@@ -83,6 +97,13 @@ class ScreenWriter {
     std::string rewrite_from_cursor_;
     std::string rewrite_from_line_start_;
     std::vector<std::uint64_t> row_hashes_;
+    // For the choice between changing cells and clearing first: each row's start, the cells
+    // a clear leaves to draw from each row down, the changes' bytes and picture kept aside.
+    std::vector<Mark> row_marks_;
+    std::vector<int> left_to_draw_;
+    std::vector<int> candidates_;
+    std::string changes_;
+    std::vector<TerminalCell> shown_by_changes_;
 };
 
 }  // namespace terminal

@@ -66,6 +66,7 @@ TerminalCodes terminfo_codes(int output_fd) {
             .cr = capability("cr"),
             .ind = capability("ind"),
             .el = capability("el"),
+            .ed = capability("ed"),
             .clear = capability("clear"),
             .setaf = capability("setaf"),
             .setab = capability("setab"),

@@ -24,6 +24,7 @@ struct TerminalCodes {
     std::string cr;     // to column 0
     std::string ind;    // on the bottom row, everything one row up
     std::string el;     // clear to the end of the line
+    std::string ed;     // clear to the end of the screen
     std::string clear;  // clear the screen, the cursor home
     std::string setaf;  // text colour
     std::string setab;  // background colour

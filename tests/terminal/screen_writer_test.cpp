@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "hosts/terminal/cursor_moves.h"
 
@@ -24,6 +28,7 @@ terminal::TerminalCodes xterm() {
             .cr = "\r",
             .ind = "\n",
             .el = "\033[K",
+            .ed = "\033[J",
             .clear = "\033[H\033[2J",
             .setaf = "\033[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m",
             .setab = "\033[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m",
@@ -37,6 +42,13 @@ terminal::TerminalCodes xterm() {
             .am = true,
             .xenl = true,
             .bce = true};
+}
+
+// The same, without background colour erase: clearing leaves the default background.
+terminal::TerminalCodes xterm_without_bce() {
+    terminal::TerminalCodes codes = xterm();
+    codes.bce = false;
+    return codes;
 }
 
 TEST(CursorMoves, EachMoveTakesTheFewestBytesTheTerminalOffers) {
@@ -93,6 +105,10 @@ struct Terminal {
         for (std::size_t i = 0; i < text.size(); ++i)
             writer.frame_row(row)[column + static_cast<int>(i)] = {.glyph = text[i], .style = style};
     }
+    // Every row the same.
+    void fill(const std::wstring& text, terminal::TerminalStyle style) {
+        for (int row = 0; row < 3; ++row) put(row, 0, text, style);
+    }
     std::string render() { return writer.render({}, terminal::CursorLook::hidden); }
 };
 
@@ -101,7 +117,7 @@ constexpr terminal::TerminalStyle red_on_green{.foreground = 1, .background = 2}
 
 TEST(ScreenWriter, TheFirstFrameClearsInItsCommonestBackgroundAndWritesOnlyTheRest) {
     Terminal t;
-    for (int row = 0; row < 3; ++row) t.put(row, 0, L"      ", grey_on_black);
+    t.fill(L"      ", grey_on_black);
     t.put(1, 1, L"ab", red_on_green);
     // Down a line and over the blank written again, one colour sequence for both colours.
     EXPECT_EQ(t.render(), "\033[?25l\033(B\033[0;40m\033[H\033[2J\n \033[31;42mab");
@@ -111,9 +127,9 @@ TEST(ScreenWriter, TheFirstFrameClearsInItsCommonestBackgroundAndWritesOnlyTheRe
 
 TEST(ScreenWriter, BlanksAreComparedByTheirBackgroundOnly) {
     Terminal t;
-    for (int row = 0; row < 3; ++row) t.put(row, 0, L"      ", grey_on_black);
+    t.fill(L"      ", grey_on_black);
     t.render();
-    for (int row = 0; row < 3; ++row) t.put(row, 0, L"      ", {.foreground = 4, .background = 0});
+    t.fill(L"      ", {.foreground = 4, .background = 0});
     EXPECT_EQ(t.render(), "");
     t.put(0, 2, L" ", {.foreground = 4, .background = 1});
     EXPECT_EQ(t.render(), "  \033[41m ");
@@ -133,11 +149,9 @@ TEST(ScreenWriter, TextMovedUpARowIsScrolledWithALineFeedOnTheBottomRow) {
 }
 
 TEST(ScreenWriter, ABlankTailIsClearedOnlyWhereTheTerminalFillsItsBackground) {
-    terminal::TerminalCodes without_bce = xterm();
-    without_bce.bce = false;
     for (const bool bce : {true, false}) {
-        Terminal t(bce ? xterm() : without_bce);
-        for (int row = 0; row < 3; ++row) t.put(row, 0, L"xxxxxx", grey_on_black);
+        Terminal t(bce ? xterm() : xterm_without_bce());
+        t.fill(L"xxxxxx", grey_on_black);
         t.render();
         t.put(1, 1, L"     ", grey_on_black);
         EXPECT_EQ(t.render(), bce ? "\033[2;2H\033[K" : "\033[2;2H     ") << bce;
@@ -152,6 +166,199 @@ TEST(ScreenWriter, ATerminalThatWrapsAtOnceNeverGetsItsBottomRightCell) {
     const std::string sent = t.render();
     EXPECT_NE(sent.find('y'), std::string::npos);
     EXPECT_EQ(sent.find('z'), std::string::npos);
+}
+
+// A terminal that understands what the xterm codes above send, to see what a frame's bytes
+// leave on the screen. Clearing fills with the current background where `bce`, else with
+// the default one.
+struct Emulator {
+    int rows, columns;
+    bool bce;
+    std::vector<terminal::TerminalCell> cells;
+    int row = 0, column = 0;
+    bool wrap_pending = false;
+    terminal::TerminalStyle pen;
+
+    Emulator(int rows_, int columns_, bool bce_)
+        : rows(rows_), columns(columns_), bce(bce_), cells(static_cast<std::size_t>(rows_ * columns_)) {}
+
+    terminal::TerminalCell& at(int r, int c) { return cells[static_cast<std::size_t>(r * columns + c)]; }
+    terminal::TerminalCell erased() const {
+        return {.glyph = L' ', .style = {.background = bce ? pen.background : short{-1}}};
+    }
+    void erase(int from, int to) {
+        for (int i = from; i < to; ++i) cells[static_cast<std::size_t>(i)] = erased();
+    }
+    void feed() {
+        if (row + 1 < rows) {
+            ++row;
+            return;
+        }
+        std::move(cells.begin() + columns, cells.end(), cells.begin());
+        erase((rows - 1) * columns, rows * columns);
+    }
+    void graphic_rendition(const std::vector<int>& parameters) {
+        for (const int p : parameters) {
+            if (p == 0) pen = {};
+            if (p == 1) pen.bold = true;
+            if (p == 7) pen.reverse = true;
+            if (p >= 30 && p <= 37) pen.foreground = static_cast<short>(p - 30);
+            if (p >= 40 && p <= 47) pen.background = static_cast<short>(p - 40);
+            if (p >= 90 && p <= 97) pen.foreground = static_cast<short>(p - 90 + 8);
+        }
+    }
+    void control(char final, const std::vector<int>& p) {
+        const int n = p.empty() || p[0] == 0 ? 1 : p[0];
+        wrap_pending = false;
+        switch (final) {
+            case 'H': row = n - 1, column = p.size() > 1 ? p[1] - 1 : 0; break;
+            case 'G': column = n - 1; break;
+            case 'd': row = n - 1; break;
+            case 'A': row -= n; break;
+            case 'B': row += n; break;
+            case 'C': column += n; break;
+            case 'D': column -= n; break;
+            case 'K': erase(row * columns + column, (row + 1) * columns); break;
+            case 'J': erase(p.empty() ? row * columns + column : 0, rows * columns); break;
+            case 'm': graphic_rendition(p.empty() ? std::vector<int>{0} : p); break;
+            default: break;
+        }
+    }
+    void play(const std::string& bytes) {
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const char c = bytes[i];
+            if (c == '\033' && i + 1 < bytes.size() && bytes[i + 1] == '(') {
+                i += 2;  // a character set: always the ASCII one here
+            } else if (c == '\033' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+                std::vector<int> parameters;
+                std::string number;
+                bool private_mode = false;  // the cursor's look: nothing drawn
+                i += 2;
+                while (i < bytes.size() &&
+                       (std::isdigit(static_cast<unsigned char>(bytes[i])) || bytes[i] == ';' || bytes[i] == '?')) {
+                    if (bytes[i] == ';') {
+                        parameters.push_back(number.empty() ? 0 : std::stoi(number));
+                        number.clear();
+                    } else if (bytes[i] == '?') {
+                        private_mode = true;
+                    } else {
+                        number += bytes[i];
+                    }
+                    ++i;
+                }
+                if (!number.empty()) parameters.push_back(std::stoi(number));
+                if (!private_mode && i < bytes.size()) control(bytes[i], parameters);
+            } else if (c == '\r') {
+                column = 0, wrap_pending = false;
+            } else if (c == '\n') {
+                feed(), wrap_pending = false;
+            } else if (c == '\b') {
+                column = std::max(column - 1, 0), wrap_pending = false;
+            } else {
+                if (wrap_pending) column = 0, feed(), wrap_pending = false;
+                at(row, column) = {.glyph = static_cast<wchar_t>(c), .style = pen};
+                if (column + 1 < columns)
+                    ++column;
+                else
+                    wrap_pending = true;
+            }
+        }
+    }
+};
+
+// Frames that change the screen every way a game does: a whole new screen of text, one
+// moved up a row, a screen nearly blank, text on coloured backgrounds, blanks with
+// another text colour.
+std::vector<std::vector<terminal::TerminalCell>> sample_frames(int rows, int columns) {
+    std::mt19937 random(19);
+    std::vector<std::vector<terminal::TerminalCell>> frames;
+    auto text = [&](int r, terminal::TerminalStyle style, double filled) {
+        std::vector<terminal::TerminalCell> row(static_cast<std::size_t>(columns));
+        for (auto& cell : row)
+            cell = {.glyph = std::uniform_real_distribution<>(0, 1)(random) < filled
+                                 ? static_cast<wchar_t>('a' + (random() + r) % 26)
+                                 : L' ',
+                    .style = style};
+        return row;
+    };
+    const terminal::TerminalStyle styles[] = {
+        {.foreground = 7, .background = 0}, {.foreground = 10, .background = 0}, {.foreground = 1, .background = 2}};
+    for (int frame = 0; frame < 60; ++frame) {
+        std::vector<terminal::TerminalCell> cells;
+        const int kind = frame % 5;
+        for (int r = 0; r < rows; ++r) {
+            const terminal::TerminalStyle style = styles[(kind == 3 ? r : 0) % 3];
+            const double filled = kind == 0 ? 0.8 : kind == 2 ? (r == rows - 1 ? 0.5 : 0.0) : 0.6;
+            const auto row = text(r, style, filled);
+            cells.insert(cells.end(), row.begin(), row.end());
+        }
+        if (kind == 1 && !frames.empty()) {
+            // The last frame moved up a row, a new row under it.
+            cells = frames.back();
+            std::move(cells.begin() + columns, cells.end(), cells.begin());
+            const auto row = text(rows - 1, styles[0], 0.5);
+            std::copy(row.begin(), row.end(), cells.end() - columns);
+        }
+        if (kind == 4)
+            for (auto& cell : cells)
+                if (cell.glyph == L' ') cell.style.foreground = 4;
+        frames.push_back(cells);
+    }
+    return frames;
+}
+
+TEST(ScreenWriter, EveryFrameReplaysToItselfWithAndWithoutBackgroundErase) {
+    constexpr int ROWS = 8, COLUMNS = 20;
+    for (const bool bce : {true, false}) {
+        terminal::ScreenWriter writer(bce ? xterm() : xterm_without_bce());
+        writer.resize(ROWS, COLUMNS);
+        Emulator screen(ROWS, COLUMNS, bce);
+        int frame_number = 0;
+        for (const auto& frame : sample_frames(ROWS, COLUMNS)) {
+            for (int r = 0; r < ROWS; ++r) std::copy_n(frame.begin() + r * COLUMNS, COLUMNS, writer.frame_row(r));
+            screen.play(writer.render({}, terminal::CursorLook::hidden));
+            for (int r = 0; r < ROWS; ++r) {
+                for (int c = 0; c < COLUMNS; ++c) {
+                    ASSERT_TRUE(terminal::looks_same(screen.at(r, c), frame[static_cast<std::size_t>(r * COLUMNS + c)]))
+                        << "bce " << bce << ", frame " << frame_number << ", row " << r << ", column " << c;
+                }
+            }
+            ++frame_number;
+        }
+    }
+}
+
+TEST(ScreenWriter, ANewScreenClearsWhereThatIsShorterThanChangingItsCells) {
+    Terminal t;
+    t.fill(L"abcdef", grey_on_black);
+    t.render();
+    // Nearly all of it blank now: a clear in black and one letter.
+    t.fill(L"      ", grey_on_black);
+    t.put(0, 0, L"x", grey_on_black);
+    EXPECT_EQ(t.render(), "\033[H\033[2Jx");
+    // The top row kept, the rest nearly blank: cleared from the second row down.
+    t.fill(L"abcdef", grey_on_black);
+    t.render();
+    t.put(1, 0, L"      ", grey_on_black);
+    t.put(2, 0, L"y     ", grey_on_black);
+    EXPECT_EQ(t.render(), "\033[2;1H\033[J\ny");
+}
+
+TEST(ScreenWriter, ATerminalWithoutBackgroundEraseNeverClearsIntoAColouredBackground) {
+    Terminal t(xterm_without_bce());
+    t.fill(L"abcdef", grey_on_black);
+    t.render();
+    t.fill(L"      ", grey_on_black);
+    // Black is a colour of its own, not the default a clear would leave: every cell written.
+    const std::string sent = t.render();
+    EXPECT_EQ(sent.find("\033[2J"), std::string::npos);
+    EXPECT_EQ(sent.find("\033[J"), std::string::npos);
+    EXPECT_EQ(sent.find("\033[K"), std::string::npos);
+    // In the default colours, the clear is right again.
+    t.fill(L"abcdef", {});
+    t.render();
+    t.fill(L"      ", {});
+    EXPECT_NE(t.render().find("\033[H\033[2J"), std::string::npos);
 }
 
 }  // namespace
