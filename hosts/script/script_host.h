@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "hosts/script/key_script.h"
+#include "hosts/record/key_script.h"
 #include "pc/host.h"
 
 namespace script {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/world_model.h"
-#include "hosts/script/script_input.h"
+#include "hosts/record/script_input.h"
 #include "pc/key_codes.h"
 
 namespace {

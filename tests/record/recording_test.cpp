@@ -8,8 +8,8 @@
 
 #include "game/turn_loop.h"
 #include "hosts/record/key_names.h"
+#include "hosts/record/key_script.h"
 #include "hosts/record/recording_host.h"
-#include "hosts/script/key_script.h"
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
 #include "pc/key_codes.h"

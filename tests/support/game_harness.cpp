@@ -8,7 +8,7 @@
 
 #include "game/turn_loop.h"
 #include "game/world_model.h"
-#include "hosts/script/key_script.h"
+#include "hosts/record/key_script.h"
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
 #include "pc/codepage.h"

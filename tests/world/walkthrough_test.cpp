@@ -10,7 +10,7 @@
 
 #include "game/turn_loop.h"
 #include "game/world_model.h"
-#include "hosts/script/key_script.h"
+#include "hosts/record/key_script.h"
 #include "hosts/script/script_host.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/world_invariants.h"

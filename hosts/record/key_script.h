@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "hosts/record/key_names.h"
-#include "hosts/script/strict_utf8.h"
+#include "hosts/record/strict_utf8.h"
 #include "pc/codepage.h"
 #include "pc/keyboard.h"
 
