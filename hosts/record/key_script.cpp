@@ -157,4 +157,13 @@ KeyScript parse_key_script(std::string_view text) {
     return parser.take_result();
 }
 
+KeyScript parse_recording(std::string_view text) {
+    const std::size_t last_break = text.rfind('\n');
+    const std::size_t whole = last_break == std::string_view::npos ? 0 : last_break + 1;
+    KeyScript script = parse_key_script(text.substr(0, whole));
+    script.cut_last_line = whole < text.size();
+    script.whole_bytes = whole;
+    return script;
+}
+
 }  // namespace script

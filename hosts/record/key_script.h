@@ -37,9 +37,17 @@ struct KeyScript {
     std::vector<KeyDelay> delays;            // in the order of their keys
     std::optional<std::int64_t> start_time;  // from <time=S>
     std::string error;                       // empty when the whole text was understood
+    // A recording's last line had no line break: what a process killed while writing a
+    // key leaves. That half line is not read; whole_bytes is where it began.
+    bool cut_last_line = false;
+    std::size_t whole_bytes = 0;
 };
 
 KeyScript parse_key_script(std::string_view text);
+
+// A recording as a recording host writes it: whole lines, each ending in a line break.
+// A last line without one is a half-written key; it is dropped and cut_last_line set.
+KeyScript parse_recording(std::string_view text);
 
 // The same parse for a script that arrives in pieces: feed() each piece as it is read,
 // then finish(). Parsing stops at the first fault, so a reader can stop reading there.
