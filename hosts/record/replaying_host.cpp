@@ -34,8 +34,7 @@ void ReplayingHost::hand_over() {
 
 void ReplayingHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) {
     if (!live_) {
-        if (!replay_.all_pressed()) {
-            replay_.wait(why, timeout_ms, keyboard);
+        if (replay_.wait(why, timeout_ms, keyboard)) {
             waited_ = true;
             return;
         }

@@ -3,8 +3,9 @@
 // in front of it that appends to the same recording and keeps its clock going.
 //
 // The replay presses the keys as the script host does (KeyReplay), so the screens it
-// passes through are the script host's. It hands over at the first wait after the last
-// key was pressed: the screen the game shows then is the first the player sees.
+// passes through are the script host's. It hands over when the game wants a key and the
+// recording has none left, the pauses after its last key passed in virtual time too: the
+// screen the game waits on then is the first the player sees, whole.
 #pragma once
 
 #include <cstdint>
