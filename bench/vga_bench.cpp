@@ -10,10 +10,10 @@
 
 #include "bench/allocation_count.h"
 #include "game/turn_loop.h"
-#include "game/world_model.h"
 #include "hosts/vga/rasteriser.h"
 #include "hosts/window/session.h"
 #include "hosts/window/window_host.h"
+#include "model/world_model.h"
 #include "pc/kamenicky.h"
 #include "pc/machine.h"
 #include "screen/flying_letters.h"

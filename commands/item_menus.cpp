@@ -1,6 +1,6 @@
 #include "commands/item_menus.h"
 
-#include "game/item_lists.h"
+#include "model/item_lists.h"
 #include "pc/kamenicky.h"
 #include "screen/command_screen.h"
 #include "screen/marked_text.h"
@@ -15,39 +15,37 @@ constexpr char INVENTORY_BULLET = 4;  // the small diamond of the PC character s
 
 // The moves between the screen start and the final key wait of each command.
 
-void offer_to_take(RoomItems& here) {
-    if (count_items(inventory) >= INVENTORY_CAPACITY) {
-        print_marked(narrative_colors, "\nUž máš toho dost!\n"_k);
-        return;
-    }
-    const int entries = count_items(here);
-    if (entries == 0) {
-        print_marked(narrative_colors, "\nNení co vzít!\n"_k);
-        return;
-    }
-    const ObjectId chosen = ask_for_object("\nO co máš zájem?\n"_k, here.slots, entries,
-                                           "\n\nJakýmsi nedopatřením se stalo, že ~si's~ vzal ~nic~\n"_k);
+// Says `why` when `refused` is true, so that the command goes no further.
+bool refuse(bool refused, const char* why) {
+    if (refused) print_marked(narrative_colors, why);
+    return refused;
+}
+
+// What taking and dropping share once nothing refuses them: the question over what `from`
+// holds and, when an item is chosen, the line `moved` that names it and the move itself.
+template <int FromCapacity, int ToCapacity>
+void move_chosen_item(ItemList<FromCapacity>& from, ItemList<ToCapacity>& to, const char* question,
+                      const char* nothing_chosen, const char* moved) {
+    const ObjectId chosen = ask_for_object(question, from.slots, count_items(from), nothing_chosen);
     if (chosen == NOTHING) return;
-    print_marked(narrative_colors, "\n\nVzal jsi tuto věc: ~%s~\n"_k, object_names[chosen]);
-    append_item(inventory, chosen);
-    remove_item(here, chosen);
+    print_marked(narrative_colors, moved, object_names[chosen]);
+    append_item(to, chosen);
+    remove_item(from, chosen);
+}
+
+void offer_to_take(RoomItems& here) {
+    if (refuse(count_items(inventory) >= INVENTORY_CAPACITY, "\nUž máš toho dost!\n"_k)) return;
+    if (refuse(count_items(here) == 0, "\nNení co vzít!\n"_k)) return;
+    move_chosen_item(here, inventory, "\nO co máš zájem?\n"_k,
+                     "\n\nJakýmsi nedopatřením se stalo, že ~si's~ vzal ~nic~\n"_k, "\n\nVzal jsi tuto věc: ~%s~\n"_k);
 }
 
 void offer_to_drop(RoomItems& here) {
-    if (count_items(inventory) == 0) {
-        print_marked(narrative_colors, "\nCo chceš položit, ~dyť~ nic neneseš ~(~jojonejseš~)~!\n"_k);
-        return;
-    }
-    if (count_items(here) >= ROOM_ITEM_CAPACITY) {
-        print_marked(narrative_colors, "\nNení tu nikde dost místa!\n"_k);
-        return;
-    }
-    const ObjectId chosen = ask_for_object("\nČeho se chceš zbavit?\n"_k, inventory.slots, count_items(inventory),
-                                           "\n\nJakýmsi nedopatřením se stalo, ~že's~ položil ~nic~\n"_k);
-    if (chosen == NOTHING) return;
-    print_marked(narrative_colors, "\n\nPoložil jsi tuto věc: ~%s~\n"_k, object_names[chosen]);
-    append_item(here, chosen);
-    remove_item(inventory, chosen);
+    if (refuse(count_items(inventory) == 0, "\nCo chceš položit, ~dyť~ nic neneseš ~(~jojonejseš~)~!\n"_k)) return;
+    if (refuse(count_items(here) >= ROOM_ITEM_CAPACITY, "\nNení tu nikde dost místa!\n"_k)) return;
+    move_chosen_item(inventory, here, "\nČeho se chceš zbavit?\n"_k,
+                     "\n\nJakýmsi nedopatřením se stalo, ~že's~ položil ~nic~\n"_k,
+                     "\n\nPoložil jsi tuto věc: ~%s~\n"_k);
 }
 
 void list_inventory() {

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 
 namespace kronobal {
 

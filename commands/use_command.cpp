@@ -5,7 +5,7 @@
 
 #include "commands/item_menus.h"
 #include "commands/watch_computer.h"
-#include "game/item_lists.h"
+#include "model/item_lists.h"
 #include "pc/kamenicky.h"
 #include "screen/command_screen.h"
 #include "screen/marked_text.h"

@@ -2,7 +2,7 @@
 // location he stands in.
 #pragma once
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 
 namespace kronobal {
 

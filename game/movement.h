@@ -1,7 +1,7 @@
 // Where the player ends up when he walks from a location in a direction.
 #pragma once
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 
 namespace kronobal {
 

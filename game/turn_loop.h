@@ -1,7 +1,7 @@
 // The game's main sequence: start-up, one turn per key, the quit question, shutdown.
 #pragma once
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 #include "pc/keyboard.h"
 
 namespace kronobal {

@@ -11,4 +11,6 @@ TimeOfDay local_time_of_day(std::int64_t calendar_seconds) {
     return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
+TimeOfDay Host::time_of_day() { return local_time_of_day(calendar_seconds()); }
+
 }  // namespace pc

@@ -1,4 +1,5 @@
-// What a host (terminal, window, key script) offers the emulated PC. The PC is the only
+// What a host (the terminal, the window, the browser's page, the key script, and the
+// recorder that wraps the terminal or the window) offers the emulated PC. The PC is the only
 // caller; the game never sees a host. Every call happens on the game's one thread.
 #pragma once
 
@@ -40,9 +41,11 @@ class Host {
 
     // A monotonic clock in milliseconds; pauses are measured against it.
     virtual std::int64_t monotonic_ms() = 0;
-    // Calendar time in seconds since 1970 and the local time of day.
+    // Calendar time in seconds since 1970.
     virtual std::int64_t calendar_seconds() = 0;
-    virtual TimeOfDay time_of_day() = 0;
+    // The local time of day: by default that of the host's own calendar, in the time zone
+    // of the process, as every host has it.
+    virtual TimeOfDay time_of_day();
 
     // Run the player's command interpreter and wait for it to end; the host gives it the
     // screen and takes it back. Returns false when it could not be started at all.
@@ -50,7 +53,7 @@ class Host {
 };
 
 // The local time of day at a calendar second (seconds since 1970), in the time zone of the
-// process: how every host answers time_of_day from its own calendar.
+// process.
 TimeOfDay local_time_of_day(std::int64_t calendar_seconds);
 
 // Thrown by a host to end the game early; carries the exit status the host wants.

@@ -2,7 +2,7 @@
 // player is read_key.
 #pragma once
 
-#include "game/color_schemes.h"
+#include "model/color_schemes.h"
 #include "pc/keyboard.h"
 
 namespace kronobal {

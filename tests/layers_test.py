@@ -4,7 +4,7 @@
 usage: layers_test.py SOURCE_DIR LAYER... -- SHARED_HOST_LIBRARY...
 
 Each LAYER is a space-separated list of folders ("screen") or files without their
-extension ("game/world_model"), bottom layer first, as the top CMakeLists.txt states them.
+extension ("model/world_model"), bottom layer first, as the top CMakeLists.txt states them.
 A file may include its own layer and those below it. A host's files (hosts/NAME/) may
 include pc/, their own folder and the shared host libraries; only a host's main.cpp wires
 the game in. Every fault is printed as FILE:LINE: what is wrong.
@@ -16,7 +16,7 @@ import tempfile
 import unittest
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
-SOURCE_FOLDERS = ("pc", "game", "world", "commands", "screen", "hosts")
+SOURCE_FOLDERS = ("pc", "model", "game", "world", "commands", "screen", "hosts")
 
 
 def layer_of(path, layers):
@@ -27,7 +27,7 @@ def layer_of(path, layers):
             return index
     for index, entries in enumerate(layers):
         for entry in entries:
-            if path.startswith(entry + "/") and not any(stem == e for l in layers for e in l):
+            if path.startswith(entry + "/") and not any(stem == e for layer in layers for e in layer):
                 return index
     return None
 
@@ -98,10 +98,10 @@ class LayerOrder(unittest.TestCase):
             write("screen/marked_text.cpp", '#include "pc/machine.h"\n\n#include "world/rooms.h"\n')
             write("hosts/terminal/painter.cpp", '#include "hosts/terminal/painter.h"\n#include "game/turn_loop.h"\n')
             write("hosts/terminal/main.cpp", '#include "game/turn_loop.h"\n')
-            write("game/world_model.h", '#include "game/turn_loop.h"\n')
+            write("model/world_model.h", '#include "game/turn_loop.h"\n')
             found = faults(top, LAYERS, SHARED)
             self.assertEqual([f.split(": ")[0] for f in found],
-                             ["game/world_model.h:1", "screen/marked_text.cpp:3", "hosts/terminal/painter.cpp:2"])
+                             ["model/world_model.h:1", "screen/marked_text.cpp:3", "hosts/terminal/painter.cpp:2"])
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 // Digging with the shovel: the way five objects and the chest come into the world. Each
 // find is guarded by its room's state, so each happens once, and only while the room has
 // a free place for what comes up; a full room gets a joke line like everywhere else.
-#include "game/item_lists.h"
+#include "model/item_lists.h"
 #include "pc/machine.h"
 #include "screen/marked_text.h"
 #include "world/dig_texts.h"

@@ -4,7 +4,7 @@
 // never clears the screen or waits.
 #pragma once
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 
 namespace kronobal {
 

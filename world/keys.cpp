@@ -1,7 +1,7 @@
 // The three locks of the fortress and the end object. Each key that opens its lock is used
 // up, so each lock opens once; what a lock yields is laid in the room only while the room
 // has a free place, and until then the key just fails like anywhere else.
-#include "game/item_lists.h"
+#include "model/item_lists.h"
 #include "pc/machine.h"
 #include "screen/marked_text.h"
 #include "world/effects.h"

@@ -1,7 +1,7 @@
 // The 23 locations of the map, by their labels, and the room table.
 #pragma once
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 
 namespace kronobal {
 

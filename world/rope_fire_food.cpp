@@ -1,7 +1,7 @@
 // The objects that act in one place each: the rope at the big tree, the matches at the
 // woodpile, the cigarettes in the robbers' den, the snack at the ford, and the button in
 // the three traps.
-#include "game/item_lists.h"
+#include "model/item_lists.h"
 #include "pc/machine.h"
 #include "screen/marked_text.h"
 #include "world/effects.h"

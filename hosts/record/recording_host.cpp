@@ -76,8 +76,6 @@ void RecordingHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& k
     }
 }
 
-pc::TimeOfDay RecordingHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
-
 bool RecordingHost::run_shell() {
     const std::int64_t real_start = inner_.monotonic_ms();
     const bool started = inner_.run_shell();

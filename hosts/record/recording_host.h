@@ -53,7 +53,6 @@ class RecordingHost final : public pc::Host {
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
     std::int64_t monotonic_ms() override { return now_ms_; }
     std::int64_t calendar_seconds() override { return start_seconds_ + now_ms_ / 1000; }
-    pc::TimeOfDay time_of_day() override;
     bool run_shell() override;
 
     // Empty, or why writing the recording failed (the game goes on unrecorded then).

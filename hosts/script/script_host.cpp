@@ -27,8 +27,6 @@ std::int64_t ScriptHost::monotonic_ms() { return replay_.now_ms(); }
 
 std::int64_t ScriptHost::calendar_seconds() { return settings_.start_time + replay_.now_ms() / 1000; }
 
-pc::TimeOfDay ScriptHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
-
 bool ScriptHost::run_shell() {
     ++shell_runs_;
     return true;

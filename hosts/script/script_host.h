@@ -37,7 +37,6 @@ class ScriptHost final : public pc::Host {
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
     std::int64_t monotonic_ms() override;
     std::int64_t calendar_seconds() override;
-    pc::TimeOfDay time_of_day() override;
     // There is no interpreter to run: it counts as one that started and ended at once, so a
     // replay goes on exactly as the recorded game did.
     bool run_shell() override;

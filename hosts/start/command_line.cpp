@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "hosts/start/quoting.h"
+
 namespace start {
 
 std::string version_line(const char* name) { return std::string(name) + " " + KRONOBAL_VERSION; }
@@ -39,10 +41,7 @@ Options read_command_line(const Program& program, int argc, char** argv) {
             options.record_path = argv[++i];
             continue;
         }
-        std::string shown = arg.substr(0, 40);
-        for (char& c : shown)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-        return refuse("unknown argument '" + shown + "'");
+        return refuse("unknown argument '" + quote_for_message(arg) + "'");
     }
     return options;
 }

@@ -1,5 +1,6 @@
 // The command line of the games a person plays (kronobal, kronobal-vga): --help,
-// --version and --record FILE, nothing else.
+// --version and --record FILE, nothing else. kronobal-script reads its own (see
+// hosts/script/command_line.h) with the same exit status for a bad one.
 #pragma once
 
 #include <optional>
@@ -7,7 +8,7 @@
 
 namespace start {
 
-inline constexpr int EXIT_USAGE = 64;  // a bad command line
+inline constexpr int EXIT_USAGE = 64;  // every program's status for a bad command line
 
 struct Program {
     const char* name;     // "kronobal"

@@ -1,8 +1,8 @@
 // kronobal: the game in the player's terminal.
-#include "game/color_schemes.h"
 #include "game/turn_loop.h"
 #include "hosts/start/data_folder.h"
 #include "hosts/terminal/session.h"
+#include "model/color_schemes.h"
 
 namespace {
 

@@ -7,14 +7,13 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
+#include "hosts/record/recorded_play.h"
 #include "hosts/record/recording_host.h"
 #include "hosts/terminal/curses_setup.h"
 #include "hosts/terminal/painter.h"
 #include "hosts/terminal/signals.h"
 #include "hosts/terminal/terminal_host.h"
-#include "pc/machine.h"
 
 namespace terminal {
 
@@ -32,15 +31,8 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
     };
     if (!terminal_usable(STDOUT_FILENO)) return cannot_drive();
 
-    int record_fd = -1;
-    if (!record_path.empty()) {
-        std::string why;
-        record_fd = record::create_record_file(record_path, why);
-        if (record_fd < 0) {
-            std::fprintf(stderr, "kronobal: cannot record to %s: %s\n", record_path.c_str(), why.c_str());
-            return record::EXIT_CANT_CREATE;
-        }
-    }
+    record::RecordedPlay recorded("kronobal", record_path);
+    if (recorded.refused()) return record::EXIT_CANT_CREATE;
 
     termios original{};
     tcgetattr(STDIN_FILENO, &original);
@@ -64,19 +56,16 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
 
     Painter painter(start_colors(), highlights, glyphs_for_locale());
     TerminalHost host(painter, STDIN_FILENO, STDOUT_FILENO);
-    std::optional<record::RecordingHost> recording;
-    if (record_fd >= 0) recording.emplace(host, record_fd);
 
     int status = 0;
     try {
-        status = pc::run_machine(recording ? static_cast<pc::Host&>(*recording) : host, game);
+        status = recorded.play(host, game);
     } catch (...) {
         give_back();
         throw;
     }
     give_back();
-    if (recording && !recording->error().empty())
-        std::fprintf(stderr, "kronobal: the recording stopped: %s\n", recording->error().c_str());
+    recorded.report_stop();
     // Ended by a signal: the parent (a shell, a service manager) learns which one.
     if (const int signal = signals::ending_signal()) signals::end_by(signal);
     return status;

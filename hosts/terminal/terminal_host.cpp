@@ -43,8 +43,6 @@ std::int64_t TerminalHost::monotonic_ms() { return monotonic_ns() / 1000000; }
 
 std::int64_t TerminalHost::calendar_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-pc::TimeOfDay TerminalHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
-
 void TerminalHost::take_back_terminal() {
     fit_to_terminal(output_fd_);
     painter_.invalidate();

@@ -22,7 +22,6 @@ class TerminalHost final : public pc::Host {
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
     std::int64_t monotonic_ms() override;
     std::int64_t calendar_seconds() override;
-    pc::TimeOfDay time_of_day() override;
     // The terminal in its normal mode for the player's shell, then the game redrawn whole.
     bool run_shell() override;
 

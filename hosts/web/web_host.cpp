@@ -37,8 +37,7 @@ void take_keys(pc::Keyboard& keyboard) {
 }  // namespace
 
 WebHost::WebHost(std::int64_t start_seconds)
-    : raster_(std::make_unique<vga::Raster>()),
-      canvas_pixels_(vga::PICTURE_WIDTH * vga::PICTURE_HEIGHT, canvas_pixel(vga::palette[0])),
+    : canvas_pixels_(vga::PICTURE_WIDTH * vga::PICTURE_HEIGHT, canvas_pixel(vga::palette[0])),
       start_seconds_(start_seconds),
       start_ms_(static_cast<std::int64_t>(emscripten_get_now())),
       last_yield_ms_(start_ms_) {}
@@ -47,31 +46,21 @@ std::int64_t WebHost::monotonic_ms() { return static_cast<std::int64_t>(emscript
 
 std::int64_t WebHost::calendar_seconds() { return start_seconds_ + (monotonic_ms() - start_ms_) / 1000; }
 
-pc::TimeOfDay WebHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
-
 bool WebHost::run_shell() { return false; }
 
-bool WebHost::cursor_shown() const { return screen_ != nullptr && screen_->cursor_type != pc::CURSOR_HIDDEN; }
-
-void WebHost::draw(std::int64_t now) {
-    if (screen_ == nullptr) return;
-    unshown_ = vga::joined(unshown_, vga::draw(*raster_, *screen_, vga::cursor_lit(now)).changed);
-}
-
-void WebHost::present(const pc::TextScreen& screen) {
-    screen_ = &screen;
-    draw(monotonic_ms());
-}
+void WebHost::present(const pc::TextScreen& screen) { picture_.present(screen, monotonic_ms()); }
 
 void WebHost::show() {
-    if (unshown_.empty()) return;
-    for (int y = unshown_.y; y < unshown_.y + unshown_.height; ++y) {
-        const int first = y * vga::PICTURE_WIDTH + unshown_.x;
-        std::transform(&raster_->pixels[first], &raster_->pixels[first + unshown_.width], &canvas_pixels_[first],
+    const vga::PixelRect& unshown = picture_.unshown();
+    if (unshown.empty()) return;
+    const vga::Raster& raster = picture_.raster();
+    for (int y = unshown.y; y < unshown.y + unshown.height; ++y) {
+        const int first = y * vga::PICTURE_WIDTH + unshown.x;
+        std::transform(&raster.pixels[first], &raster.pixels[first + unshown.width], &canvas_pixels_[first],
                        canvas_pixel);
     }
-    page_show(canvas_pixels_.data(), unshown_.x, unshown_.y, unshown_.width, unshown_.height);
-    unshown_ = {};
+    page_show(canvas_pixels_.data(), unshown.x, unshown.y, unshown.width, unshown.height);
+    picture_.mark_shown();
 }
 
 void WebHost::sleep_ms(int milliseconds) {
@@ -95,8 +84,8 @@ void WebHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboar
             // One sleep, cut short only by the cursor's blink: the PC measures the pause
             // against its running deadline and calls again for what is left.
             std::int64_t wake = now + std::max(timeout_ms, 0);
-            if (cursor_shown()) {
-                draw(now);
+            if (picture_.cursor_shown()) {
+                picture_.draw(now);
                 wake = std::min(wake, vga::next_cursor_blink_ms(now));
             }
             show();
@@ -108,8 +97,8 @@ void WebHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboar
             while (!pc::has_key(keyboard)) {
                 now = monotonic_ms();
                 int timeout = -1;
-                if (cursor_shown()) {
-                    draw(now);
+                if (picture_.cursor_shown()) {
+                    picture_.draw(now);
                     timeout = static_cast<int>(std::max<std::int64_t>(vga::next_cursor_blink_ms(now) - now, 1));
                 }
                 show();

@@ -6,10 +6,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "hosts/vga/rasteriser.h"
+#include "hosts/vga/host_picture.h"
 #include "pc/host.h"
 
 namespace web {
@@ -28,7 +27,6 @@ class WebHost final : public pc::Host {
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
     std::int64_t monotonic_ms() override;
     std::int64_t calendar_seconds() override;
-    pc::TimeOfDay time_of_day() override;
     // A browser has no command interpreter to run: false, and the game says so.
     bool run_shell() override;
 
@@ -37,14 +35,10 @@ class WebHost final : public pc::Host {
     void show();
 
    private:
-    void draw(std::int64_t now);
     void sleep_ms(int milliseconds);
-    bool cursor_shown() const;
 
-    std::unique_ptr<vga::Raster> raster_;
+    vga::HostPicture picture_;                  // unshown: not yet on the canvas
     std::vector<std::uint32_t> canvas_pixels_;  // the raster as the canvas's RGBA bytes
-    const pc::TextScreen* screen_ = nullptr;    // the PC's screen, for the cursor's blink
-    vga::PixelRect unshown_;                    // drawn into the raster, not yet onto the canvas
     std::int64_t start_seconds_;
     std::int64_t start_ms_;
     std::int64_t last_yield_ms_;

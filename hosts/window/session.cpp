@@ -1,14 +1,12 @@
 #include "hosts/window/session.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
+#include "hosts/record/recorded_play.h"
 #include "hosts/record/recording_host.h"
 #include "hosts/vga/rasteriser.h"
 #include "hosts/window/geometry.h"
 #include "hosts/window/window_host.h"
-#include "pc/machine.h"
 
 namespace window {
 
@@ -55,31 +53,17 @@ void close_window(const WindowParts& parts) {
 }
 
 int play_in_window(const std::function<int()>& game, const std::string& record_path) {
-    int record_fd = -1;
-    if (!record_path.empty()) {
-        std::string why;
-        record_fd = record::create_record_file(record_path, why);
-        if (record_fd < 0) {
-            std::fprintf(stderr, "kronobal-vga: cannot record to %s: %s\n", record_path.c_str(), why.c_str());
-            return record::EXIT_CANT_CREATE;
-        }
-    }
+    record::RecordedPlay recorded("kronobal-vga", record_path);
+    if (recorded.refused()) return record::EXIT_CANT_CREATE;
     const std::optional<WindowParts> parts = open_window();
-    if (!parts) {
-        if (record_fd >= 0) close(record_fd);
-        return 1;
-    }
+    if (!parts) return 1;
     int status = 0;
-    std::string record_error;
     {
         WindowHost host(parts->window, parts->renderer, parts->picture);
-        std::optional<record::RecordingHost> recording;
-        if (record_fd >= 0) recording.emplace(host, record_fd);
-        status = pc::run_machine(recording ? static_cast<pc::Host&>(*recording) : host, game);
-        if (recording) record_error = recording->error();
+        status = recorded.play(host, game);
     }
     close_window(*parts);
-    if (!record_error.empty()) std::fprintf(stderr, "kronobal-vga: the recording stopped: %s\n", record_error.c_str());
+    recorded.report_stop();
     return status;
 }
 

@@ -25,27 +25,18 @@ bool types_text(SDL_Keycode key) { return key >= SDLK_SPACE && key < SDLK_DELETE
 }  // namespace
 
 WindowHost::WindowHost(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* picture)
-    : window_(window), renderer_(renderer), picture_(picture), raster_(std::make_unique<vga::Raster>()) {}
+    : window_(window), renderer_(renderer), picture_(picture) {}
 
 std::int64_t WindowHost::monotonic_ms() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
 std::int64_t WindowHost::calendar_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-pc::TimeOfDay WindowHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
-
-bool WindowHost::cursor_shown() const { return screen_ != nullptr && screen_->cursor_type != pc::CURSOR_HIDDEN; }
-
-void WindowHost::draw(std::int64_t now) {
-    if (screen_ == nullptr) return;
-    unshown_ = vga::joined(unshown_, vga::draw(*raster_, *screen_, vga::cursor_lit(now)).changed);
-}
-
 void WindowHost::show_frame(std::int64_t now) {
-    if (!unshown_.empty()) {
-        const SDL_Rect rect = {unshown_.x, unshown_.y, unshown_.width, unshown_.height};
-        const vga::Pixel* first = &raster_->pixels[unshown_.y * vga::PICTURE_WIDTH + unshown_.x];
+    if (const vga::PixelRect& unshown = kept_picture_.unshown(); !unshown.empty()) {
+        const SDL_Rect rect = {unshown.x, unshown.y, unshown.width, unshown.height};
+        const vga::Pixel* first = &kept_picture_.raster().pixels[unshown.y * vga::PICTURE_WIDTH + unshown.x];
         SDL_UpdateTexture(picture_, &rect, first, vga::PICTURE_WIDTH * static_cast<int>(sizeof(vga::Pixel)));
-        unshown_ = {};
+        kept_picture_.mark_shown();
     }
     // Measured every time: the window may have been resized, made full-screen or moved to
     // a screen of another density.
@@ -64,13 +55,12 @@ void WindowHost::show_frame(std::int64_t now) {
 }
 
 void WindowHost::show_if_due(std::int64_t now) {
-    if ((repaint_ || !unshown_.empty()) && now >= next_frame_ms_) show_frame(now);
+    if ((repaint_ || !kept_picture_.unshown().empty()) && now >= next_frame_ms_) show_frame(now);
 }
 
 void WindowHost::present(const pc::TextScreen& screen) {
-    screen_ = &screen;
     const std::int64_t now = monotonic_ms();
-    draw(now);
+    kept_picture_.present(screen, now);
     show_if_due(now);
 }
 
@@ -118,7 +108,7 @@ void WindowHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyb
         handle_events(keyboard);
         if (quit_) throw pc::GameInterrupted{0};
         const std::int64_t now = monotonic_ms();
-        if (cursor_shown()) draw(now);  // the blink
+        if (kept_picture_.cursor_shown()) kept_picture_.draw(now);  // the blink
         show_if_due(now);
 
         std::int64_t wake = NEVER;
@@ -133,8 +123,8 @@ void WindowHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyb
             case pc::Wait::key_test:
             case pc::Wait::collect: return;
         }
-        if (repaint_ || !unshown_.empty()) wake = std::min(wake, next_frame_ms_);
-        if (cursor_shown()) wake = std::min(wake, vga::next_cursor_blink_ms(now));
+        if (repaint_ || !kept_picture_.unshown().empty()) wake = std::min(wake, next_frame_ms_);
+        if (kept_picture_.cursor_shown()) wake = std::min(wake, vga::next_cursor_blink_ms(now));
         if (wake == NEVER) {
             SDL_WaitEvent(nullptr);
         } else if (wake > now) {

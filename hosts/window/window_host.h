@@ -6,9 +6,8 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <memory>
 
-#include "hosts/vga/rasteriser.h"
+#include "hosts/vga/host_picture.h"
 #include "pc/host.h"
 
 namespace window {
@@ -27,7 +26,6 @@ class WindowHost final : public pc::Host {
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
     std::int64_t monotonic_ms() override;
     std::int64_t calendar_seconds() override;
-    pc::TimeOfDay time_of_day() override;
     // With a terminal on standard input: the window hides, the player's shell runs in that
     // terminal, and the window comes back when it ends. Without one there is nowhere to run
     // it: false, and the game says so.
@@ -37,21 +35,17 @@ class WindowHost final : public pc::Host {
     int frames_shown() const { return frames_shown_; }
 
    private:
-    void draw(std::int64_t now);
     void show_frame(std::int64_t now);
     void show_if_due(std::int64_t now);
     void handle_events(pc::Keyboard& keyboard);
     void handle(const SDL_Event& event, pc::Keyboard& keyboard);
-    bool cursor_shown() const;
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Texture* picture_;
-    std::unique_ptr<vga::Raster> raster_;
-    const pc::TextScreen* screen_ = nullptr;  // the PC's screen, for the cursor's blink
-    vga::PixelRect unshown_;                  // drawn into the raster, not yet into the texture
-    bool repaint_ = true;                     // the window lost its picture (exposed, resized)
-    std::int64_t next_frame_ms_ = 0;          // no frame is shown before this
+    vga::HostPicture kept_picture_;   // unshown: not yet in the texture
+    bool repaint_ = true;             // the window lost its picture (exposed, resized)
+    std::int64_t next_frame_ms_ = 0;  // no frame is shown before this
     bool quit_ = false;
     bool drop_next_text_ = false;  // the text of a key press already taken as a key
     int frames_shown_ = 0;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/world_setup.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands/use_command.h"
-#include "game/item_lists.h"
+#include "model/item_lists.h"
 #include "tests/commands/command_fixtures.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/world_invariants.h"

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/world_model.h"
 #include "hosts/record/script_input.h"
+#include "model/world_model.h"
 #include "pc/key_codes.h"
 
 namespace {

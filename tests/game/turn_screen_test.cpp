@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 #include "tests/support/game_harness.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include <sstream>
 
 #include "game/turn_loop.h"
-#include "game/world_model.h"
 #include "hosts/record/continuation.h"
 #include "hosts/record/key_script.h"
 #include "hosts/record/recording_host.h"
 #include "hosts/record/replaying_host.h"
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
+#include "model/world_model.h"
 #include "pc/machine.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/timed_keys_host.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 #include "pc/key_codes.h"
 #include "pc/machine.h"
 #include "tests/support/game_harness.h"

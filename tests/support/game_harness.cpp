@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "game/turn_loop.h"
-#include "game/world_model.h"
 #include "hosts/record/key_script.h"
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
+#include "model/world_model.h"
 #include "pc/codepage.h"
 #include "screen/screen_font.h"
 #include "world/rooms.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <bit>
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 #include "world/rooms.h"
 
 namespace harness {

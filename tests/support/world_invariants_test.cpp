@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 #include "world/rooms.h"
 
 namespace {

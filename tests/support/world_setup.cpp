@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/item_lists.h"
+#include "model/item_lists.h"
 #include "world/rooms.h"
 
 namespace harness {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 
 namespace harness {
 

@@ -35,7 +35,10 @@ class BossKeyShells(unittest.TestCase):
     def test_the_boss_key_survives_every_kind_of_shell_variable(self):
         scratch = tempfile.mkdtemp(prefix="kronobal-shells-")
         self.addCleanup(shutil.rmtree, scratch, True)
-        ran = lambda name: "#!/bin/sh\necho ran > %s/%s_ran\n" % (scratch, name)
+
+        def ran(name):
+            return "#!/bin/sh\necho ran > %s/%s_ran\n" % (scratch, name)
+
         notes = script(os.path.join(scratch, "notes"), ran("notes"), 0o644)
         # It leaves the terminal in raw mode, its cursor hidden, a scroll region set and the
         # alternate screen on, as a crashing program might.

@@ -2,7 +2,6 @@
 """Whatever stands in the game's folder under the font's name, the game starts, shows its
 intro and plays: a real file of any length is its font, anything else is no font."""
 import os
-import shutil
 import sys
 import time
 import unittest

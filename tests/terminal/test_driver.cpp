@@ -1,4 +1,5 @@
-// Stand-in games for the terminal tests, for what the game itself does not show yet.
+// Stand-in games for the terminal tests: each shows at one key what the game shows only
+// deep in play or in passing, so that a test can look at it alone.
 //   shell:   shows a line and runs the command interpreter on a key; after the interpreter
 //            the screen must be back as it was, and the next key shows whether it started.
 //   screens: the 40-column mode with the game's font, then the same cells in the built-in

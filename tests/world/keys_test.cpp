@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/item_lists.h"
 #include "game/movement.h"
+#include "model/item_lists.h"
 #include "pc/machine.h"
 #include "screen/marked_text.h"
 #include "tests/support/game_harness.h"

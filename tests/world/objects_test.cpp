@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 #include "tests/support/text_shape.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/turn_loop.h"
-#include "game/world_model.h"
 #include "hosts/record/key_script.h"
 #include "hosts/script/script_host.h"
+#include "model/world_model.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/world_invariants.h"
 #include "world/rooms.h"

@@ -1,4 +1,4 @@
-#include "game/item_lists.h"
+#include "model/item_lists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/world_model.h"
+#include "model/world_model.h"
 
 #include <bit>
 

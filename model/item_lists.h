@@ -1,8 +1,8 @@
 // Counting, appending and removing objects in an item list. Appending checks nothing: the
-// caller checks the count against the capacity first, as every rule for adding says.
+// caller checks the count against the capacity first.
 #pragma once
 
-#include "game/world_model.h"
+#include "model/world_model.h"
 
 namespace kronobal {
 

@@ -1,8 +1,10 @@
-#include "hosts/record/strict_utf8.h"
+#include "hosts/start/quoting.h"
+
+#include <cstdint>
 
 #include "pc/codepage.h"
 
-namespace script {
+namespace start {
 
 std::string quote_for_message(std::string_view text, std::size_t max_characters) {
     static const char hex[] = "0123456789ABCDEF";
@@ -40,4 +42,4 @@ std::string quote_for_message(std::string_view text, std::size_t max_characters)
     return out;
 }
 
-}  // namespace script
+}  // namespace start
