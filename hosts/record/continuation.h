@@ -16,9 +16,9 @@ inline constexpr int EXIT_CANT_READ = 66;        // no such file, unreadable, a 
 
 // The game as the hosts that continue it need it; each host's main.cpp wires it in.
 struct Game {
-    std::function<int()> run;       // plays a whole game on the PC
-    std::function<void()> restart;  // the world as at program start, for a second game in one run
-    std::function<bool()> won;      // whether the game played last was won
+    std::function<int()> run{};       // plays a whole game on the PC
+    std::function<void()> restart{};  // the world as at program start, for a second game in one run
+    std::function<bool()> won{};      // whether the game played last was won
 };
 
 struct Continuation {

@@ -1,5 +1,5 @@
 // The command line of the games a person plays (kronobal, kronobal-vga): --help,
-// --version and --record FILE, nothing else. kronobal-script reads its own (see
+// --version, --record FILE and --continue FILE, nothing else. kronobal-script reads its own (see
 // hosts/script/command_line.h) with the same exit status for a bad one.
 #pragma once
 
@@ -18,6 +18,7 @@ struct Program {
 struct Options {
     std::optional<int> exit_status;  // set when the program is done (help, version, an error)
     std::string record_path;         // empty: no recording
+    std::string continue_path;       // a recording to go on with; empty: a new game
 };
 
 // Reads the arguments; prints help and version to standard output, an error as one line on

@@ -17,7 +17,7 @@
 
 namespace terminal {
 
-int play_in_terminal(const std::function<int()>& game, HighlightColors highlights, const std::string& record_path) {
+int play_in_terminal(const record::Game& game, HighlightColors highlights, const record::RecordFile& file) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("kronobal: standard input and output must be a terminal; for scripted play use kronobal-script\n",
                    stderr);
@@ -31,8 +31,8 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
     };
     if (!terminal_usable(STDOUT_FILENO)) return cannot_drive();
 
-    record::RecordedPlay recorded("kronobal", record_path);
-    if (recorded.refused()) return record::EXIT_CANT_CREATE;
+    record::RecordedPlay recorded("kronobal", file, game);
+    if (recorded.refusal() != 0) return recorded.refusal();
 
     termios original{};
     tcgetattr(STDIN_FILENO, &original);
@@ -59,7 +59,7 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
 
     int status = 0;
     try {
-        status = recorded.play(host, game);
+        status = recorded.play(host);
     } catch (...) {
         give_back();
         throw;

@@ -50,7 +50,7 @@ int screens_game() {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "shell") return terminal::play_in_terminal(shell_game);
-    if (mode == "screens") return terminal::play_in_terminal(screens_game);
+    if (mode == "shell") return terminal::play_in_terminal({.run = shell_game});
+    if (mode == "screens") return terminal::play_in_terminal({.run = screens_game});
     return 64;
 }
