@@ -19,25 +19,13 @@
 #include "model/world_model.h"
 #include "pc/machine.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/timed_keys_host.h"
 
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char name[] = "/tmp/kronobal-continue-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-};
-
-std::string read_file(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using harness::read_file;
+using harness::TempDir;
 
 void write_file(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 

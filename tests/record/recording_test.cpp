@@ -15,25 +15,13 @@
 #include "pc/key_codes.h"
 #include "pc/machine.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/timed_keys_host.h"
 
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char name[] = "/tmp/kronobal-record-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-};
-
-std::string read_file(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using harness::read_file;
+using harness::TempDir;
 
 std::vector<harness::TimedKey> keys_at(std::int64_t at_ms, const std::string& script_text) {
     std::vector<harness::TimedKey> keys;

@@ -31,7 +31,12 @@ def shown(pane):
     return [line.rstrip() for line in pane.lines()]
 
 
-def walk_to_the_forest(pane):
+def play_to_the_forest(pane):
+    """The title, the intro, the first thing at the start taken, a walk west: the screen
+    the game then waits on."""
+    shutil.copy(os.path.join(TOP, "zodid.fnt"), pane.path("zodid.fnt"))
+    pane.start_game()
+    pane.send("Enter")
     pane.wait_for_text(ROOM_0)
     pane.send("e")
     pane.wait_for_text("O co máš zájem?")
@@ -42,6 +47,7 @@ def walk_to_the_forest(pane):
     time.sleep(0.3)
     pane.send("z")
     settled(pane, FOREST)
+    return shown(pane)
 
 
 def settled(pane, needle):
@@ -61,11 +67,7 @@ def until_shows(pane, rows, directory):
 class Continue(unittest.TestCase):
     def test_a_quit_game_goes_on_from_its_last_turn_and_replays_as_one_game(self):
         with Pane("%s --record game.keys; echo $? > status" % KRONOBAL) as first:
-            shutil.copy(os.path.join(TOP, "zodid.fnt"), first.path("zodid.fnt"))
-            first.start_game()
-            first.send("Enter")
-            walk_to_the_forest(first)
-            left_at = shown(first)
+            left_at = play_to_the_forest(first)
             first.send("k")
             first.wait_for_text(QUIT_QUESTION)
             time.sleep(0.2)
@@ -111,11 +113,7 @@ class Continue(unittest.TestCase):
 
     def test_a_game_killed_in_the_middle_of_a_key_goes_on_from_its_last_whole_key(self):
         with Pane("%s --record killed.keys" % KRONOBAL) as first:
-            shutil.copy(os.path.join(TOP, "zodid.fnt"), first.path("zodid.fnt"))
-            first.start_game()
-            first.send("Enter")
-            walk_to_the_forest(first)
-            left_at = shown(first)
+            left_at = play_to_the_forest(first)
             pid = int(subprocess.run(["pgrep", "-f", "-n", "^%s --record killed.keys" % KRONOBAL],
                                      capture_output=True, text=True).stdout.split()[0])
             os.kill(pid, 9)
