@@ -93,7 +93,7 @@ long keys_taken_by_game(const script::KeyScript& recording, const Game& game) {
 
 }  // namespace
 
-Continuation prepare_continuation(const std::string& path, const Game& game) {
+Continuation prepare_continuation(const std::string& path, const Game& game, LookAhead look) {
     Continuation out;
     auto refuse = [&](Refusal refusal) {
         if (out.fd >= 0) close(out.fd);
@@ -118,6 +118,7 @@ Continuation prepare_continuation(const std::string& path, const Game& game) {
     out.file_bytes = text.size();
     out.keep_bytes = recording.whole_bytes;
 
+    if (look == LookAhead::known_unfinished) return out;
     const long taken = keys_taken_by_game(recording, game);
     if (game.won()) return refuse({EXIT_NOT_A_RECORDING, "that game was won; there is nothing left to play"});
     if (taken < 0) return out;

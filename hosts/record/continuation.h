@@ -30,10 +30,15 @@ struct Continuation {
     int fd = -1;  // the file, open for appending; the caller closes it or hands it on
 };
 
-// Reads the recording at `path` and replays it once with no one watching, to see how it
-// ends: a game still being played goes on from its last key, a game the player quit from
-// the turn before the quit, a won game not at all.
-Continuation prepare_continuation(const std::string& path, const Game& game);
+// Whether the recording is replayed once with no one watching before the game goes on, to
+// see how it ends. The look ahead stops the game with a C++ exception; a host that cannot
+// catch one (the browser's build) knows otherwise that its game was neither won nor quit.
+enum class LookAhead { replay, known_unfinished };
+
+// Reads the recording at `path` and sees how it ends: a game still being played goes on
+// from its last key, a game the player quit from the turn before the quit, a won game not
+// at all.
+Continuation prepare_continuation(const std::string& path, const Game& game, LookAhead look = LookAhead::replay);
 
 // Cuts the file to its keep_bytes. Empty, or why it could not be done.
 std::string cut_recording(const Continuation& continuation);

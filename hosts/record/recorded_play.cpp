@@ -14,7 +14,7 @@ namespace record {
 RecordedPlay::RecordedPlay(std::string program, const RecordFile& file, Game game)
     : program_(std::move(program)), game_(std::move(game)) {
     if (!file.continue_path.empty()) {
-        Continuation continuation = prepare_continuation(file.continue_path, game_);
+        Continuation continuation = prepare_continuation(file.continue_path, game_, file.look);
         fd_ = continuation.fd;
         if (continuation.refusal != 0) {
             refuse(continuation.refusal, continuation.message);

@@ -17,6 +17,7 @@ namespace record {
 struct RecordFile {
     std::string record_path;    // make this new file
     std::string continue_path;  // go on with the game recorded here, into it
+    LookAhead look = LookAhead::replay;
 };
 
 class RecordedPlay {

@@ -25,6 +25,7 @@ var kronobal = (function () {
     takeKey() { return keys.length > 0 ? keys.shift() : -1; },
 
     keyArrival(timeoutMs) {
+      kronobalSavedGame.save();
       if (keys.length > 0) return Promise.resolve();
       page.waitingForKey = true;
       return new Promise((resolve) => {
@@ -153,13 +154,16 @@ var kronobal = (function () {
   const asked = new URLSearchParams(window.location.search).get('time');
   const startTime = asked !== null && /^-?[0-9]+$/.test(asked) ? asked : String(Math.floor(Date.now() / 1000));
 
+  // A game the page kept goes on, if the player wants it to (saved_game.js).
+  const kept = kronobalSavedGame.ask(asked === null);
+
   Module.noInitialRun = true;
   Module.onRuntimeInitialized = () => {
     page.state = 'ready';
-    font.then((bytes) => {
+    Promise.all([font, kept]).then(([bytes, recording]) => {
       if (bytes !== null) FS.writeFile('zodid.fnt', new Uint8Array(bytes));
       page.state = 'running';
-      callMain([startTime]);
+      callMain([startTime, ...kronobalSavedGame.mainArguments(recording)]);
     });
   };
 
