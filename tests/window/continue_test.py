@@ -54,10 +54,16 @@ class ContinuedWindow(unittest.TestCase):
         self.display.keys("Return")  # the title
         time.sleep(0.3)
         self.wait_until(shown, xvfb_test.script_picture("<Enter>", self.folder), "the intro's end")
-        for keys, pause in ((["Return"], 0.7), (["e"], 0.4), (["a"], 0.3), (["Return"], 0.7), (["z"], 0.7),
-                            (["k"], 0.4), (["a"], 0.3)):
-            self.display.keys(*keys)
-            time.sleep(pause)
+        time.sleep(0.5)  # its last pause, whose keys are thrown away
+        # The intro ended, the cigarettes taken, a walk west, the quit question: each key once
+        # the window shows what the one before led to.
+        played = "<Enter>"
+        for key, script_key in (("Return", "<Enter>"), ("e", "E"), ("a", "A"), ("Return", "<Enter>"), ("z", "Z"),
+                                ("k", "K")):
+            self.display.keys(key)
+            played += " " + script_key
+            self.wait_until(shown, xvfb_test.script_picture(played, self.folder), played)
+        self.display.keys("a")
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
         with open(os.path.join(self.folder, "game.keys")) as f:
             quit_game = f.read()
@@ -68,9 +74,9 @@ class ContinuedWindow(unittest.TestCase):
         left_at = self.replayed()  # the quit is cut off already: the game waits on its turn
         self.wait_until(shown, left_at, "the turn the game was quit from")
         print("the continued window shows its picture after %.2f s" % (time.monotonic() - started), file=sys.stderr)
-        for keys, pause in ((["v"], 0.7), (["c"], 0.5)):
-            self.display.keys(*keys)
-            time.sleep(pause)
+        self.display.keys("v")
+        self.wait_until(shown, xvfb_test.script_picture(played[:-2] + " V", self.folder), "the way back east")
+        self.display.keys("c")
         self.wait_until(shown, self.replayed(), "the replay's last picture")
         shown.save(os.path.join(os.environ.get("KRONOBAL_KEEP_PICTURES", self.folder), "continued.png"))
         self.display.close_window(window)
