@@ -19,7 +19,7 @@ inline constexpr const char* maker_notice = "(C) Rýčsoft, všechna práva vyko
 // the square thing that falls out is what the treasure gives back.
 inline constexpr const char* intro_text =
     "Po letech bádání, pokusů a hlavně omylů se ti konečně podařilo sestrojit\n"
-    "~stroj času~. Základem se staly tvoje hodinky ~Větrov~, ke kterým jsi přidal\n"
+    "~stroj času~. Základem se staly dědovy hodinky ~Větrov~, ke kterým jsi přidal\n"
     "pár drátů, dvě kola od kočárku, starou ždímačku a kus izolepy. Stroj dostal\n"
     "jméno po hodinkách a stejně jako ony jde, jen když fouká.\n"
     "Na cestu sis přibalil gumové ~Spectrum~ s displejem z hodinek ~Poljot~\n"
@@ -27,8 +27,8 @@ inline constexpr const char* intro_text =
     "jestli už v minulosti vynalezli trafiku. Na ciferníku jsi nastavil datum\n"
     "tak dávné, že se do okénka sotva vešlo, a čekal jsi na pořádný vítr.\n"
     "Zafoukalo až po dvou týdnech. Stroj se roztočil a ty ses propadl do tmy.\n"
-    "Jízda trvala chvilku, nebo taky věčnost - kdo to má poznat, když máš\n"
-    "hodinky zamontované ve stroji. Najednou sebou ~Větrov~ škubl, rozklepal se\n"
+    "Jízda trvala chvilku, nebo taky věčnost - kdo to má poznat, když se ti\n"
+    "z té ždímačky točila hlava. Najednou sebou ~Větrov~ škubl, rozklepal se\n"
     "jako ~Trabant~ na kočičích hlavách a cosi hranatého z něj vypadlo do tmy.\n"
     "Chvíli bylo slyšet, jak to poskakuje po staletích...\n"
     "...pak se ozvala strašlivá ~RÁNA~...\n"
@@ -48,7 +48,7 @@ inline constexpr const char* winning_text =
     "a pak najednou tma a ticho.\n"
     "Probudil ses ve svém pokoji na sídlišti, s hlavou jako škopek a s pusou\n"
     "jako po dvaceti ~Cíl~ovkách. Stroj času nikde, jen na nočním stolku ležely\n"
-    "tvoje hodinky ~Větrov~ a stály, protože doma zrovna nefouká. V kapse jsi\n"
+    "tvoje hodinky ~Větrov~ a stály, protože doma zrovna nefoukalo. V kapse jsi\n"
     "nahmatal zmačkanou účtenku z hospody ~U Zlatého klíče~: 38 piv, 12 rumů,\n"
     "1 ~utopenec~. Tak kam až tě ten stroj času vlastně dovezl? Do středověku,\n"
     "nebo jen do hospody za rohem?\n"
@@ -76,7 +76,7 @@ inline constexpr std::array<const char*, 27> credit_lines = {
     "Angličanům za slovíčko mač"_k,
     "Čechům za to, že mají Z místo Y"_k,
     "Autorovi fontu za háčky a čárky"_k,
-    "Vedení Státního statku za brambory"_k,
+    "Vedení státního statku za brambory"_k,
     "Vedení Sběrných surovin za součástky"_k,
     "A v neposlední řadě děkujeme:"_k,
     "Vynálezci kola za kolo od kočárku"_k,
@@ -84,7 +84,7 @@ inline constexpr std::array<const char*, 27> credit_lines = {
     "Vynálezci izolepy za to, že to celé drží"_k,
     "Vinaři z jižní Moravy za burčák"_k,
     "Přátelům, kteří nám drželi palce"_k,
-    "Kamarádům, kteří to dohráli až sem"_k,
+    "Hráčům, kteří to dohráli až sem"_k,
     nullptr,
 };
 

@@ -40,8 +40,13 @@ struct KeyboardSignalsIgnored {
 };
 
 std::string start_directory;
+bool no_programs = false;
 
 }  // namespace
+
+void forbid() { no_programs = true; }
+
+bool forbidden() { return no_programs; }
 
 void set_start_directory(const std::string& directory) { start_directory = directory; }
 
@@ -65,6 +70,7 @@ void stop_process() {
 }
 
 bool run_and_wait(const std::string& path) {
+    if (no_programs) return false;
     // The child reports a failed exec through this pipe; a successful exec closes it.
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) return false;

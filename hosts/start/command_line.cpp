@@ -19,12 +19,13 @@ Options read_command_line(const Program& program, int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::printf(
-                "usage: %s [--record FILE | --continue FILE]\n"
+                "usage: %s [--record FILE | --continue FILE] [--no-shell]\n"
                 "%s\n"
                 "  --record FILE    write the game as it is played to FILE, a new file, as a key\n"
                 "                   script; kronobal-script -f FILE replays it\n"
                 "  --continue FILE  go on with the game recorded in FILE where it was left (a\n"
                 "                   quit at its end taken back), recording on into FILE\n"
+                "  --no-shell       the boss key runs no shell, for a game offered to strangers\n"
                 "  --help           show this help\n"
                 "  --version        show the version\n"
                 "The manual: man 6 kronobal.\n",
@@ -47,6 +48,10 @@ Options read_command_line(const Program& program, int argc, char** argv) {
             if (i + 1 >= argc || argv[i + 1][0] == 0) return refuse("--continue takes a file name");
             if (!options.continue_path.empty()) return refuse("--continue given twice");
             options.continue_path = argv[++i];
+            continue;
+        }
+        if (arg == "--no-shell") {
+            options.no_shell = true;
             continue;
         }
         return refuse("unknown argument '" + quote_for_message(arg) + "'");

@@ -1,6 +1,6 @@
 // The command line of the games a person plays (kronobal, kronobal-vga): --help,
-// --version, --record FILE and --continue FILE, nothing else. kronobal-script reads its own (see
-// hosts/script/command_line.h) with the same exit status for a bad one.
+// --version, --record FILE, --continue FILE and --no-shell, nothing else. kronobal-script
+// reads its own (see hosts/script/command_line.h) with the same exit status for a bad one.
 #pragma once
 
 #include <optional>
@@ -19,6 +19,7 @@ struct Options {
     std::optional<int> exit_status;  // set when the program is done (help, version, an error)
     std::string record_path;         // empty: no recording
     std::string continue_path;       // a recording to go on with; empty: a new game
+    bool no_shell = false;           // the boss key runs no program (a game for strangers)
 };
 
 // Reads the arguments; prints help and version to standard output, an error as one line on

@@ -55,6 +55,7 @@ bool enter_data_folder(const std::string& player_directory) {
 Options launch(const Program& program, int argc, char** argv) {
     Options options = read_command_line(program, argc, argv);
     if (options.exit_status) return options;
+    if (options.no_shell) shell::forbid();
     const std::string player = player_directory();
     if (enter_data_folder(player)) {
         shell::set_start_directory(player);

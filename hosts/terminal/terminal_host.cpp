@@ -150,6 +150,7 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
 }
 
 bool TerminalHost::run_shell() {
+    if (shell::forbidden()) return false;  // the game stays on the screen for the message
     const std::string interpreter = shell::choose_shell(std::getenv("SHELL"));
     def_prog_mode();
     endwin();

@@ -134,7 +134,7 @@ void WindowHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyb
 }
 
 bool WindowHost::run_shell() {
-    if (isatty(STDIN_FILENO) == 0) return false;
+    if (shell::forbidden() || isatty(STDIN_FILENO) == 0) return false;
     SDL_HideWindow(window_);
     SDL_PumpEvents();
     const bool started = shell::run_and_wait(shell::choose_shell(std::getenv("SHELL")));

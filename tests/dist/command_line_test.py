@@ -31,7 +31,7 @@ class CommandLine(unittest.TestCase):
         for program in GAMES:
             name = program.rsplit("/", 1)[-1]
             for args in (["--bogus"], ["file"], ["-"], ["--record"], ["--record", ""],
-                         ["--record", "a", "--record", "b"], ["--record", "a", "extra"], ["--help=1"],
+                         ["--record", "a", "--record", "b"], ["--record", "a", "extra"], ["--no-shell", "extra"], ["--help=1"],
                          ["--bad\x1b[2J"], ["--continue"], ["--continue", ""], ["--continue", "a", "--continue", "b"],
                          ["--record", "a", "--continue", "b"], ["--continue", "b", "--record", "a"]):
                 with self.subTest(program=name, args=args):

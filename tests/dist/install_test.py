@@ -49,6 +49,9 @@ class MovedInstall(unittest.TestCase):
                 open(os.path.join(TOP, "zodid.fnt"), "rb") as g:
             self.assertEqual(f.read(), g.read())
         self.assertTrue(os.path.isfile(self.installed("share/man/man6/kronobal.6.gz")))
+        with open(self.installed("share/doc/kronobal/copyright")) as f:
+            self.assertIn("\nLicense: Expat\n", f.read(), "the licence comes with the game")
+        self.assertTrue(os.path.isfile(self.installed("share/metainfo/cz.kronobal.Kronobal.metainfo.xml")))
         entries = {}
         for name in ("kronobal", "kronobal-vga"):
             with open(self.installed("share/applications/%s.desktop" % name)) as f:

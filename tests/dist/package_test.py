@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The Debian package, made by cpack from the same install: its files where Debian puts a
-game's, its dependencies read from the libraries the programs link, and its manual page
-rendered by man without a warning."""
+game's, its dependencies read from the libraries the programs link, its manual page
+rendered by man without a warning, and lintian with nothing to say but information."""
+import gzip
 import os
 import re
 import subprocess
@@ -12,6 +13,8 @@ import unittest
 
 BUILD = sys.argv.pop(1)
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# Whoever makes the package names themselves, as a distribution's packager would.
+MAINTAINER = "Jana Balíčková <jana@packager.test>"
 
 
 def run(*args, **kwargs):
@@ -22,7 +25,8 @@ class Package(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="kronobal-package-")
-        made = run("cpack", "--config", os.path.join(BUILD, "CPackConfig.cmake"), "-G", "DEB", "-B", cls.scratch)
+        made = run("cpack", "--config", os.path.join(BUILD, "CPackConfig.cmake"), "-G", "DEB", "-B", cls.scratch,
+                   "-D", "CPACK_DEBIAN_PACKAGE_MAINTAINER=" + MAINTAINER)
         if made.returncode != 0:
             raise AssertionError("cpack failed:\n" + made.stdout + made.stderr)
         debs = [name for name in os.listdir(cls.scratch) if name.endswith(".deb")]
@@ -40,7 +44,23 @@ class Package(unittest.TestCase):
         self.assertRegex(os.path.basename(self.deb), r"^kronobal_\d+\.\d+\.\d+_[a-z0-9]+\.deb$")
         self.assertEqual(self.field("Package"), "kronobal")
         self.assertEqual(self.field("Section"), "games")
-        self.assertRegex(self.field("Maintainer"), r"^[^<>]+ <[^@<>]+@[^@<>]+>$")
+        self.assertEqual(self.field("Maintainer"), MAINTAINER)
+        control = run("dpkg-deb", "--info", self.deb).stdout
+        self.assertNotIn("example.org", control, "no placeholder address or home page")
+
+    def test_the_changelog_is_signed_by_the_maintainer(self):
+        unpacked = os.path.join(self.scratch, "changelog")
+        run("dpkg-deb", "--extract", self.deb, unpacked)
+        with gzip.open(os.path.join(unpacked, "usr/share/doc/kronobal/changelog.gz"), "rt") as f:
+            last = f.read().splitlines()[-1]
+        self.assertRegex(last, r"^ -- %s  \w{3}, \d\d \w{3} \d{4} " % re.escape(MAINTAINER))
+
+    def test_lintian_finds_no_error_and_no_warning(self):
+        if shutil.which("lintian") is None:
+            self.skipTest("no lintian")
+        checked = run("lintian", "--fail-on", "error,warning", self.deb)
+        tags = [line for line in checked.stdout.splitlines() if line[:2] in ("E:", "W:")]
+        self.assertEqual((checked.returncode, tags), (0, []), checked.stdout + checked.stderr)
 
     def test_the_files_lie_where_debian_puts_a_games(self):
         listing = run("dpkg-deb", "--contents", self.deb).stdout
@@ -52,6 +72,7 @@ class Package(unittest.TestCase):
             "/usr/share/man/man6/kronobal-script.6.gz",
             "/usr/share/applications/kronobal.desktop", "/usr/share/applications/kronobal-vga.desktop",
             "/usr/share/icons/hicolor/64x64/apps/kronobal.png",
+            "/usr/share/metainfo/cz.kronobal.Kronobal.metainfo.xml",
             "/usr/share/doc/kronobal/copyright", "/usr/share/doc/kronobal/changelog.gz"})
         for line in listing.splitlines():
             self.assertIn(" root/root ", line)

@@ -19,13 +19,12 @@
 #include "model/world_model.h"
 #include "pc/machine.h"
 #include "tests/support/game_harness.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/timed_keys_host.h"
 
 namespace {
 
 using harness::read_file;
-using harness::TempDir;
 
 void write_file(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
@@ -111,7 +110,7 @@ const std::vector<std::pair<std::int64_t, std::string>> first_session = {{300, "
 const std::vector<std::pair<std::int64_t, std::string>> second_session = {{2500, "V"}, {70000, "U C"}};
 
 TEST(Continue, AGameGoesOnIntoTheSameFileAndReplaysAsOneGame) {
-    TempDir dir;
+    harness::ScratchFolder dir;
     const std::string path = dir.path + "/game.keys";
     record_game(path, keys_at(first_session));
     const std::string first = read_file(path);
@@ -138,7 +137,7 @@ TEST(Continue, AQuitAtTheEndIsCutOffAndTheGameGoesOnFromTheTurnBeforeIt) {
         const char* quit;
     } cases[] = {{"K and A", "k A"}, {"Esc and a", "<Esc> a"}};
     for (const auto& c : cases) {
-        TempDir dir;
+        harness::ScratchFolder dir;
         const std::string path = dir.path + "/game.keys";
         std::vector<std::pair<std::int64_t, std::string>> quitting = first_session;
         quitting.push_back({19000, "K N"});  // a quit question answered no stays
@@ -162,7 +161,7 @@ TEST(Continue, AQuitAtTheEndIsCutOffAndTheGameGoesOnFromTheTurnBeforeIt) {
 }
 
 TEST(Continue, AHalfWrittenLastLineIsDroppedAndTheGameGoesOnFromTheLastWholeKey) {
-    TempDir dir;
+    harness::ScratchFolder dir;
     const std::string path = dir.path + "/game.keys";
     record_game(path, keys_at(first_session));
     const std::string whole = read_file(path);
@@ -177,7 +176,7 @@ TEST(Continue, AHalfWrittenLastLineIsDroppedAndTheGameGoesOnFromTheLastWholeKey)
 }
 
 TEST(Continue, EachRefusalIsOneStatusAndMessageAndLeavesTheFileAsItWas) {
-    TempDir dir;
+    harness::ScratchFolder dir;
     const std::string recorded = dir.path + "/game.keys";
     record_game(recorded, keys_at(first_session));
     write_file(dir.path + "/won.keys", "<time=1000000000>\n<+10ms> <Space>\n<+20000ms> <Enter>\n<+900ms> α\n");

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -15,13 +14,12 @@
 #include "pc/key_codes.h"
 #include "pc/machine.h"
 #include "tests/support/game_harness.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/timed_keys_host.h"
 
 namespace {
 
 using harness::read_file;
-using harness::TempDir;
 
 std::vector<harness::TimedKey> keys_at(std::int64_t at_ms, const std::string& script_text) {
     std::vector<harness::TimedKey> keys;
@@ -37,7 +35,7 @@ struct Recorded {
 // Plays the game with keys that come when a player pressed them, whatever the game was
 // doing, through the recording host.
 Recorded record_game(const std::vector<harness::TimedKey>& keys) {
-    TempDir dir;
+    harness::ScratchFolder dir;
     const std::string path = dir.path + "/game.keys";
     std::string error;
     const int fd = record::create_record_file(path, error);
@@ -121,7 +119,7 @@ TEST(Recording, AReplayEndsOnTheSameScreenAtTheSameMomentWithTheWatchAndChanceAl
 }
 
 TEST(Recording, AFileThatExistsOrASymbolicLinkIsRefusedAndLeftAlone) {
-    TempDir dir;
+    harness::ScratchFolder dir;
     const std::string existing = dir.path + "/existing";
     std::ofstream(existing) << "keep me";
     ASSERT_EQ(symlink("existing", (dir.path + "/link").c_str()), 0);
@@ -192,7 +190,7 @@ TEST(Recording, KeysThatComeBetweenTwoLooksAtOneMomentReplayAsTheyWereSeen) {
         {"at the read, after a look at the same moment", {{7, pc::ascii_key('c')}, {9, pc::ascii_key('d')}}},
     };
     for (const auto& c : cases) {
-        TempDir dir;
+        harness::ScratchFolder dir;
         const std::string path = dir.path + "/looks.keys";
         std::string error;
         const int fd = record::create_record_file(path, error);

@@ -8,27 +8,6 @@
 
 namespace {
 
-std::string utf8(char32_t code) {
-    // Written out by hand, independently of the decoder under test.
-    std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
-}
-
 // Feeds `bytes` one at a time up to the first invalid one; the steps taken, as one letter
 // each: c, m (more) or i.
 std::string steps(const std::string& bytes, char32_t& last) {
@@ -43,13 +22,28 @@ std::string steps(const std::string& bytes, char32_t& last) {
 }
 
 TEST(StrictUtf8, EveryCharacterAtTheEdgesOfItsLengthIsTakenWhole) {
-    for (const char32_t code :
-         {0x00u, 0x7Fu, 0x80u, 0x7FFu, 0x800u, 0xD7FFu, 0xE000u, 0xFFFDu, 0xFFFFu, 0x10000u, 0x10FFFFu}) {
-        const std::string bytes = utf8(code);
+    struct Case {
+        std::string bytes;
+        char32_t code;
+    };
+    const Case cases[] = {
+        {std::string("\x00", 1), 0x00},
+        {"\x7F", 0x7F},
+        {"\xC2\x80", 0x80},
+        {"\xDF\xBF", 0x7FF},
+        {"\xE0\xA0\x80", 0x800},
+        {"\xED\x9F\xBF", 0xD7FF},
+        {"\xEE\x80\x80", 0xE000},
+        {"\xEF\xBF\xBD", 0xFFFD},
+        {"\xEF\xBF\xBF", 0xFFFF},
+        {"\xF0\x90\x80\x80", 0x10000},
+        {"\xF4\x8F\xBF\xBF", 0x10FFFF},
+    };
+    for (const Case& c : cases) {
         char32_t decoded = 0;
-        EXPECT_EQ(steps(bytes, decoded), std::string(bytes.size() - 1, 'm') + "c")
-            << std::hex << static_cast<unsigned>(code);
-        EXPECT_EQ(static_cast<std::uint32_t>(decoded), static_cast<std::uint32_t>(code));
+        EXPECT_EQ(steps(c.bytes, decoded), std::string(c.bytes.size() - 1, 'm') + "c")
+            << std::hex << static_cast<unsigned>(c.code);
+        EXPECT_EQ(static_cast<std::uint32_t>(decoded), static_cast<std::uint32_t>(c.code));
     }
 }
 

@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "pc/machine.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/timed_keys_host.h"
 
 namespace {
@@ -20,22 +20,6 @@ using namespace kronobal;
 
 // The user and group ids of nobody, who owns no file of the test.
 constexpr uid_t NOBODY = 65534;
-
-// A scratch folder that the test stands in, removed afterwards.
-struct ScratchFolder {
-    std::string path;
-    ScratchFolder() {
-        char name[] = "/tmp/kronobal-font-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~ScratchFolder() {
-        if (std::system(("rm -rf '" + path + "'").c_str()) != 0) std::perror("rm");
-    }
-    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream(path + "/" + name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-};
 
 // Every byte a different value, 13 and 26 (which text files treat as line end and file
 // end) among them many times.
@@ -46,7 +30,7 @@ std::vector<std::uint8_t> font_bytes(std::size_t size) {
 }
 
 // Loads the font on a fresh PC in `folder`; returns what the character generator holds.
-pc::TextScreen load_in(const ScratchFolder& folder) {
+pc::TextScreen load_in(const harness::ScratchFolder& folder) {
     const harness::WorkingDirectory in(folder.path);
     harness::TimedKeysHost host({});
     pc::run_machine(host, [] {
@@ -61,7 +45,7 @@ TEST(ScreenFont, AFileOfAnyLengthIsTakenByteForByteAndTheRestStaysBlank) {
     for (std::size_t size : {std::size_t{0}, std::size_t{7}, std::size_t{100}, std::size_t{8198}, std::size_t{8199},
                              std::size_t{8200}, std::size_t{20000}, std::size_t{10} << 20}) {
         forget_screen_font();
-        ScratchFolder folder;
+        harness::ScratchFolder folder;
         const std::vector<std::uint8_t> bytes = font_bytes(size);
         folder.write("zodid.fnt", bytes);
         const pc::TextScreen screen = load_in(folder);
@@ -77,7 +61,7 @@ TEST(ScreenFont, AFileOfAnyLengthIsTakenByteForByteAndTheRestStaysBlank) {
 TEST(ScreenFont, NoFileADirectoryOrAPipeLeaveTheBuiltInFontAndAreTriedAgain) {
     for (const char* kind : {"none", "directory", "pipe"}) {
         forget_screen_font();
-        ScratchFolder folder;
+        harness::ScratchFolder folder;
         const std::string path = folder.path + "/zodid.fnt";
         if (std::string(kind) == "directory") {
             ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
@@ -95,7 +79,7 @@ TEST(ScreenFont, NoFileADirectoryOrAPipeLeaveTheBuiltInFontAndAreTriedAgain) {
 }
 
 TEST(ScreenFont, AnUnreadableFileCountsAsNoFile) {
-    ScratchFolder folder;
+    harness::ScratchFolder folder;
     folder.write("zodid.fnt", font_bytes(8199));
     chmod((folder.path + "/zodid.fnt").c_str(), 0);
     chmod(folder.path.c_str(), 0755);
@@ -119,7 +103,7 @@ TEST(ScreenFont, AnUnreadableFileCountsAsNoFile) {
 }
 
 TEST(ScreenFont, IsReadOnceAndComesFromMemoryAfterTheFileIsGone) {
-    ScratchFolder folder;
+    harness::ScratchFolder folder;
     folder.write("zodid.fnt", font_bytes(8199));
     const pc::TextScreen first = load_in(folder);
     ASSERT_EQ(std::rename((folder.path + "/zodid.fnt").c_str(), (folder.path + "/elsewhere").c_str()), 0);
@@ -130,7 +114,7 @@ TEST(ScreenFont, IsReadOnceAndComesFromMemoryAfterTheFileIsGone) {
 }
 
 TEST(ScreenFont, RestoringPutsTheBuiltInFontBackUntilTheNextLoad) {
-    ScratchFolder folder;
+    harness::ScratchFolder folder;
     folder.write("zodid.fnt", font_bytes(8199));
     const harness::WorkingDirectory in(folder.path);
     harness::TimedKeysHost host({});

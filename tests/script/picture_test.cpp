@@ -4,17 +4,16 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "pc/builtin_font.h"
 #include "pc/kamenicky.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/vga/font_file.h"
 
 namespace {
 
@@ -39,18 +38,9 @@ Png read_png(const std::string& path) {
     return png;
 }
 
-struct Scratch {
-    std::string dir;
-    Scratch() {
-        char name[] = "/tmp/kronobal-picture-XXXXXX";
-        dir = mkdtemp(name);
-    }
-    ~Scratch() { std::system(("rm -rf '" + dir + "'").c_str()); }
-};
-
 // Plays `keys` with kronobal-script in `directory` and returns its picture, saved in `scratch`.
-Png script_picture(const std::string& keys, const std::string& directory, const Scratch& scratch) {
-    const std::string path = scratch.dir + "/final.png";
+Png script_picture(const std::string& keys, const std::string& directory, const harness::ScratchFolder& scratch) {
+    const std::string path = scratch.path + "/final.png";
     const std::string command = "cd '" + directory + "' && '" KRONOBAL_SCRIPT_BINARY "' --time " +
                                 std::to_string(harness::FIXED_TIME) + " --picture '" + path + "' '" + keys +
                                 "' >/dev/null";
@@ -72,15 +62,6 @@ std::vector<std::uint32_t> glyph_cell(const std::uint8_t* rows, std::uint32_t fg
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 9; ++x) cell.push_back(x < 8 && (rows[y] >> (7 - x)) & 1 ? fg : bg);
     return cell;
-}
-
-std::array<std::uint8_t, 256 * 32> zodid_glyphs() {
-    std::ifstream file(KRONOBAL_SOURCE_DIR "/zodid.fnt", std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::array<std::uint8_t, 256 * 32> glyphs{};
-    for (std::size_t i = 0; i < glyphs.size() && 7 + i < bytes.size(); ++i)
-        glyphs[i] = static_cast<std::uint8_t>(bytes[7 + i]);
-    return glyphs;
 }
 
 constexpr std::uint32_t GREEN = 0x00AA00;
@@ -113,19 +94,19 @@ std::pair<int, int> first_turn_e_caron() {
 
 TEST(Picture, WithTheFontFileACzechLetterOfATurnScreenIsItsGlyphInItsColour) {
     const auto [column, row] = first_turn_e_caron();
-    Scratch scratch;
+    harness::ScratchFolder scratch;
     const Png png = script_picture(FIRST_TURN, KRONOBAL_SOURCE_DIR, scratch);  // where zodid.fnt is
     ASSERT_EQ(png.width, 720);
     ASSERT_EQ(png.height, 400);
-    const auto glyphs = zodid_glyphs();
+    const auto glyphs = vga_test::zodid_glyphs();
     EXPECT_EQ(cell_of(png, column, row), glyph_cell(&glyphs[E_CARON * 32], GREEN, BLACK));
     EXPECT_NE(cell_of(png, column, row), glyph_cell(&pc::builtin_font_8x16[E_CARON * 16], GREEN, BLACK));
 }
 
 TEST(Picture, WithoutTheFontFileTheSameCellIsTheBuiltInGlyph) {
     const auto [column, row] = first_turn_e_caron();
-    Scratch scratch;  // no zodid.fnt in it
-    const Png png = script_picture(FIRST_TURN, scratch.dir, scratch);
+    harness::ScratchFolder scratch;  // no zodid.fnt in it
+    const Png png = script_picture(FIRST_TURN, scratch.path, scratch);
     ASSERT_EQ(png.pixels.size(), 720u * 400u);
     EXPECT_EQ(cell_of(png, column, row), glyph_cell(&pc::builtin_font_8x16[E_CARON * 16], GREEN, BLACK));
 }
@@ -134,18 +115,18 @@ TEST(Picture, TheCursorIsDrawnLitWhenShownAndNotWhenHidden) {
     pc::TextScreen screen;
     pc::move_cursor(screen, 13, 7);
     screen.at(13, 7) = {.character = ' ', .text_color = 14, .background = 0};
-    Scratch scratch;
-    ASSERT_EQ(script::write_picture(scratch.dir + "/shown.png", screen), "");
+    harness::ScratchFolder scratch;
+    ASSERT_EQ(script::write_picture(scratch.path + "/shown.png", screen), "");
     std::uint8_t underline[16] = {};
     underline[13] = underline[14] = 0xFF;
     std::vector<std::uint32_t> cursor = glyph_cell(underline, 0xFFFF55, BLACK);
     for (int y = 13; y <= 14; ++y) cursor[y * 9 + 8] = 0xFFFF55;  // the cursor spans all nine columns
-    EXPECT_EQ(cell_of(read_png(scratch.dir + "/shown.png"), 13, 7), cursor);
+    EXPECT_EQ(cell_of(read_png(scratch.path + "/shown.png"), 13, 7), cursor);
 
     screen.cursor_type = pc::CURSOR_HIDDEN;
-    ASSERT_EQ(script::write_picture(scratch.dir + "/hidden.png", screen), "");
+    ASSERT_EQ(script::write_picture(scratch.path + "/hidden.png", screen), "");
     const std::uint8_t blank[16] = {};
-    EXPECT_EQ(cell_of(read_png(scratch.dir + "/hidden.png"), 13, 7), glyph_cell(blank, 0xFFFF55, BLACK));
+    EXPECT_EQ(cell_of(read_png(scratch.path + "/hidden.png"), 13, 7), glyph_cell(blank, 0xFFFF55, BLACK));
 }
 
 TEST(Picture, AFileThatCannotBeWrittenIsReported) {

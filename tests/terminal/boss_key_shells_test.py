@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The boss key in the real game with whatever $SHELL the player has: a usable one runs,
 anything else gives /bin/sh, one that fails hands the game back at once, one that cannot
-start at all gets the game's own message; the game comes back to the same turn every time
+start at all, and any under --no-shell, gets the game's own message; the game comes back to the same turn every time
 and gives the terminal back as it was."""
 import os
 import shutil
@@ -18,7 +18,7 @@ KRONOBAL = os.path.abspath(sys.argv.pop(1))
 # terminal's mode before and after the game, the game's pid and its exit status, and stays
 # for the test to look at the terminal.
 GATED = ("while [ ! -e ready ]; do sleep 0.02; done; stty -a > before; "
-         "sh -c 'echo $$ > pid; exec %s'; echo $? > status; stty -a > after; sleep 60") % KRONOBAL
+         "sh -c 'echo $$ > pid; exec %s %%s'; echo $? > status; stty -a > after; sleep 60") % KRONOBAL
 PROMPT = "boss$ "
 # Shown in the built-in font, which the game has put back for the shell by then.
 NO_MEMORY = "Není dostatek pam"
@@ -45,21 +45,23 @@ class BossKeyShells(unittest.TestCase):
         failing = script(os.path.join(scratch, "failing"),
                          ran("failing") + "stty raw -echo\nprintf '\\033[?25l\\033[5;10r\\033[?1049h'\nexit 3\n",
                          stat.S_IRWXU)
+        usable = script(os.path.join(scratch, "usable"), ran("usable"), stat.S_IRWXU)
         unstartable = script(os.path.join(scratch, "unstartable"), "#!/no/such/interpreter\n", stat.S_IRWXU)
         cases = [
-            # name, $SHELL (None: unset), what the boss key leads to
-            ("unset", None, "sh"),
-            ("missing", os.path.join(scratch, "missing"), "sh"),
-            ("not executable", notes, "sh"),
-            ("a directory", scratch, "sh"),
-            ("relative", "evil", "sh"),  # an executable "evil" stands in the game's folder
-            ("a program that fails", failing, "fails"),
-            ("a program that cannot start", unstartable, "no memory"),
+            # name, $SHELL (None: unset), what the boss key leads to, the game's arguments
+            ("unset", None, "sh", ""),
+            ("missing", os.path.join(scratch, "missing"), "sh", ""),
+            ("not executable", notes, "sh", ""),
+            ("a directory", scratch, "sh", ""),
+            ("relative", "evil", "sh", ""),  # an executable "evil" stands in the game's folder
+            ("a program that fails", failing, "fails", ""),
+            ("a program that cannot start", unstartable, "no memory", ""),
+            ("a usable program under --no-shell", usable, "no memory", "--no-shell"),
         ]
         panes = []
         try:
-            for name, shell, outcome in cases:
-                pane = Pane(GATED, env={"SHELL": shell, "PS1": PROMPT})
+            for name, shell, outcome, arguments in cases:
+                pane = Pane(GATED % arguments, env={"SHELL": shell, "PS1": PROMPT})
                 panes.append((name, outcome, pane))
                 script(pane.path("evil"), ran("evil"), stat.S_IRWXU)
                 pane.send("Space")  # typed ahead, the key skips the whole title
@@ -109,7 +111,7 @@ class BossKeyShells(unittest.TestCase):
                         pane.tmux("display-message", "-p",
                                   "#{alternate_on} #{cursor_flag} #{scroll_region_upper} #{scroll_region_lower}").split(),
                         ["0", "1", "0", "24"], "out of the alternate screen, the cursor shown, the whole screen scrolling")
-            self.assertEqual(sorted(os.listdir(scratch)), ["failing", "failing_ran", "notes", "unstartable"],
+            self.assertEqual(sorted(os.listdir(scratch)), ["failing", "failing_ran", "notes", "unstartable", "usable"],
                              "only the failing program ran")
         finally:
             for _, _, pane in panes:

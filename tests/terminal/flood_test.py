@@ -72,9 +72,7 @@ class Flood(unittest.TestCase):
                              "each object once, here or carried:\n" + pane.text())
             pane.send("x")
             pane.wait_for_text("Konec!")
-            pane.send("k")
-            pane.wait_for_text("[A/N]")
-            pane.send("a")
+            pane.quit("k")
             self.assertEqual(pane.wait_for_file("status").strip(), "0")
             self.assertEqual(pane.wait_for_file("after"), pane.wait_for_file("before"))
 

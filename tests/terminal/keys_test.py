@@ -45,9 +45,7 @@ class Keys(unittest.TestCase):
                 expected = screen_text(script_screen(SCRIPT, script_keys))
                 pane.send(*tmux_keys)
                 pane.wait_for(lambda t: t == expected, what="the screen after " + script_keys)
-            pane.send("Escape")
-            pane.wait_for_text("[A/N]")
-            pane.send("a")
+            pane.quit()
             self.assertEqual(pane.wait_for_file("status").strip(), "0")
 
     def test_alpha_typed_as_a_character_wins_at_once(self):

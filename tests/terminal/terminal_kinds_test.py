@@ -92,9 +92,7 @@ class TerminalKinds(unittest.TestCase):
             time.sleep(0.3)  # the intro's last pause throws keys away
             pane.send("Enter")
             pane.wait_for_text("Konec!")
-            pane.send("Escape")
-            pane.wait_for_text("[A/N]")
-            pane.send("a")
+            pane.quit()
             self.assertEqual(pane.wait_for_file("status").strip(), "0")
             # The same modes, in the window's new size.
             self.assertEqual(pane.wait_for_file("after").replace("rows 25; columns 80;", "rows 1; columns 1;"),

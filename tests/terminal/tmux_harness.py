@@ -9,7 +9,9 @@ import shlex
 import shutil
 import subprocess
 import tempfile
+import signal
 import time
+import uuid
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 UTF8 = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
@@ -90,16 +92,24 @@ def script_screen(script_binary, keys):
 
 
 class Pane:
-    """One tmux server with one pane running `command` (a shell command line)."""
+    """One tmux server with one pane running `command` (a shell command line).
 
-    def __init__(self, command, width=80, height=25, env=None, cwd=None):
+    Whatever the pane starts carries the pane's mark in its environment, so that close()
+    can find and end what outlived the terminal. A gated pane runs its command only once
+    start_game() has typed the key that skips the title, however slow the machine."""
+
+    def __init__(self, command, width=80, height=25, env=None, cwd=None, gated=False):
+        self.gated = gated
+        if gated:
+            command = "until [ -e ready ]; do sleep 0.02; done; " + command
         self.dir = tempfile.mkdtemp(prefix="kronobal-tmux-")
         self.socket = "kronobal-test"  # in our own directory, which close() removes
         config = os.path.join(self.dir, "tmux.conf")
         with open(config, "w") as f:
             f.write("set -g status off\nset -g default-terminal tmux-256color\nset -g escape-time 0\n")
-        environment = dict(UTF8)
+        environment = dict(UTF8, KRONOBAL_TEST_MARK=uuid.uuid4().hex)
         environment.update(env or {})  # a value of None removes the variable
+        self.mark = environment["KRONOBAL_TEST_MARK"]
         unset = ["-u " + k for k, v in environment.items() if v is None]
         assign = ["%s=%s" % (k, shlex.quote(v)) for k, v in environment.items() if v is not None]
         inner = "cd %s && exec env %s sh -c %s" % (
@@ -154,6 +164,8 @@ class Pane:
         """Waits for the game, ends its title with a key and waits for the intro. A key
         pressed during the title lets its round of three lines finish first."""
         self.send("Space")  # typed ahead, the key skips the whole title
+        if self.gated:
+            open(self.path("ready"), "w").close()
         self.wait_for_game()
         self.wait_for_text(INTRO_LAST_WORDS, timeout)
         # Keys typed while the intro still rolls (its last line break and pause) are
@@ -173,8 +185,23 @@ class Pane:
         with open(self.path(name)) as f:
             return f.read()
 
+    def quit(self, key="Escape"):
+        """Asks the game to end with `key` and answers yes."""
+        self.send(key)
+        self.wait_for_text("[A/N]")
+        self.send("a")
+
     def close(self):
         self.tmux("kill-server")
+        # A process that ignores SIGHUP outlives its terminal: it ends here, not after the test.
+        end = time.monotonic() + 2
+        while processes_marked(self.mark) and time.monotonic() < end:
+            time.sleep(0.05)
+        for pid in processes_marked(self.mark):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
         shutil.rmtree(self.dir, ignore_errors=True)
 
     def __enter__(self):
@@ -182,6 +209,14 @@ class Pane:
 
     def __exit__(self, *exc):
         self.close()
+
+
+def assert_given_back(test, pane):
+    """The terminal is as the game found it: the mode the pane's shell noted in `before`
+    and again in `after`, out of the alternate screen, the cursor shown."""
+    test.assertEqual(pane.wait_for_file("after"), pane.wait_for_file("before"), "the terminal's mode")
+    test.assertEqual(pane.tmux("display-message", "-p", "#{alternate_on} #{cursor_flag}").split(), ["0", "1"],
+                     "out of the alternate screen, the cursor shown")
 
 
 def process_alive(pid):

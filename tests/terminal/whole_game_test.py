@@ -9,10 +9,11 @@ import tempfile
 import time
 import unittest
 
-from tmux_harness import TOP, Pane
+from tmux_harness import TOP, Pane, assert_given_back
 
 KRONOBAL = sys.argv.pop(1)
-WITH_STATUS = "stty -a > before; %s; echo $? > status" % KRONOBAL
+# The pane stays open after the game for a look at how it left the terminal.
+WITH_STATUS = "stty -a > before; %s; echo $? > status; stty -a > after; exec sleep 60" % KRONOBAL
 
 
 class WholeGame(unittest.TestCase):
@@ -32,6 +33,7 @@ class WholeGame(unittest.TestCase):
             pane.wait_for(lambda t: "poděkování" in t.replace(" ", ""), timeout=20, what="the first credit")
             pane.send("Space")
             self.assertEqual(pane.wait_for_file("status", timeout=20).strip(), "0")
+            assert_given_back(self, pane)
 
     def test_the_boss_key_gives_the_shell_the_terminal_as_it_was_and_the_game_comes_back(self):
         scratch = tempfile.mkdtemp(prefix="kronobal-shell-")
@@ -51,10 +53,9 @@ class WholeGame(unittest.TestCase):
             with open(os.path.join(scratch, "inside")) as f:
                 self.assertEqual(f.read(), pane.wait_for_file("before"), "the shell gets the terminal as it was")
             pane.wait_for(lambda t: t == first, what="the same turn drawn anew")
-            pane.send("k")
-            pane.wait_for_text("[A/N]")
-            pane.send("a")
+            pane.quit("k")
             self.assertEqual(pane.wait_for_file("status").strip(), "0")
+            assert_given_back(self, pane)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,318 @@
+#!/usr/bin/env python3
+"""The game served over ssh as dist/ssh/kronobal.conf sets it up: a real sshd on 127.0.0.1
+with that Match block and a throwaway host key, an account of its own, and a hundred players
+at once (ssh -tt with a throwaway key, each in a terminal of 80x25) who play the first turns.
+The boss key gives none of them a shell, closing a client ends its game within a second,
+and what a session costs (memory, processor time) is printed for docs/benchmarks.md."""
+import os
+import pwd
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from ssh_clients import Client, processes_of, wait_all
+
+BUILD = sys.argv.pop(1)
+# Under AddressSanitizer the game reserves terabytes of address space it never touches, so
+# there the recipe's limit on address space is left out.
+SANITIZED = "--sanitized" in sys.argv
+if SANITIZED:
+    sys.argv.remove("--sanitized")
+SKIP = 77
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+RECIPE = os.path.join(TOP, "dist", "ssh", "kronobal.conf")
+SSHD = "/usr/sbin/sshd"
+PLAYERS = int(os.environ.get("KRONOBAL_SSH_PLAYERS", "100"))
+ACCOUNT = "kronobal-ssh-%d" % os.getpid()
+
+GAME_STARTED = b"\x1b[?1049h"  # xterm's alternate screen, which the game draws on
+INTRO_LAST_WORDS = "jen ticho."
+MENU_LINE = "Konec!"
+NO_SHELL = "Není dostatek pam"  # the boss key's message when no shell starts
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def run(*args):
+    return subprocess.run(list(args), check=True, capture_output=True, text=True, timeout=60)
+
+
+def why_not():
+    if not os.path.exists(SSHD):
+        return "no %s (Debian's openssh-server)" % SSHD
+    if os.geteuid() != 0:
+        return "needs root: sshd switches to the players' account, which the test creates"
+    for program in ("useradd", "userdel", "ssh", "ssh-keygen", "prlimit"):
+        if shutil.which(program) is None:
+            return "no %s" % program
+    return None
+
+
+class GameServer(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.cleanups = []
+        try:
+            cls.set_up_server()
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def set_up_server(cls):
+        # An account left by a run that was killed (a ctest timeout) goes first.
+        for entry in pwd.getpwall():
+            left = re.fullmatch(r"kronobal-ssh-(\d+)", entry.pw_name)
+            if left and not os.path.exists("/proc/" + left.group(1)):
+                subprocess.run(["userdel", entry.pw_name], capture_output=True, timeout=30)
+        scratch = tempfile.mkdtemp(prefix="kronobal-ssh-")
+        cls.cleanups.append(lambda: shutil.rmtree(scratch, ignore_errors=True))
+        os.chmod(scratch, 0o755)  # the players' account reads its keys and the game here
+        cls.scratch = scratch
+        prefix = os.path.join(scratch, "prefix")
+        run("cmake", "--install", BUILD, "--prefix", prefix)
+        game = os.path.join(prefix, "games", "kronobal")
+
+        home = os.path.join(scratch, "home")
+        run("useradd", "--no-create-home", "--home-dir", home, "--shell", "/bin/sh", "--password", "*",
+            "--no-user-group", ACCOUNT)
+        cls.cleanups.append(cls.end_the_accounts_processes)
+        cls.cleanups.append(lambda: subprocess.run(["userdel", ACCOUNT], capture_output=True, timeout=30))
+        cls.uid = pwd.getpwnam(ACCOUNT).pw_uid
+        os.mkdir(home)
+        os.chown(home, cls.uid, -1)
+
+        for key in ("host_key", "player_key"):
+            run("ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-C", key, "-f", os.path.join(scratch, key))
+        shutil.copy(os.path.join(scratch, "player_key.pub"), os.path.join(scratch, "authorized_keys"))
+        os.chmod(os.path.join(scratch, "authorized_keys"), 0o644)
+        cls.port = free_port()
+        with open(os.path.join(scratch, "host_key.pub")) as f:
+            host_key = " ".join(f.read().split()[:2])
+        with open(os.path.join(scratch, "known_hosts"), "w") as f:
+            f.write("[127.0.0.1]:%d %s\n" % (cls.port, host_key))
+
+        # The recipe as written, for this account and this install of the game.
+        with open(RECIPE) as f:
+            recipe = f.read()
+        assert "Match User kronobal\n" in recipe and " /usr/games/kronobal " in recipe
+        recipe = recipe.replace("Match User kronobal\n", "Match User %s\n" % ACCOUNT)
+        recipe = recipe.replace(" /usr/games/kronobal ", " %s " % game)
+        if SANITIZED:
+            recipe = re.sub(r" --as=\d+", "", recipe)
+        # What the host around it would set: where it listens, its key, who may log in. The
+        # players' number comes along (AcceptEnv) to tell their games apart.
+        config = os.path.join(scratch, "sshd_config")
+        with open(config, "w") as f:
+            f.write("\n".join([
+                "ListenAddress 127.0.0.1", "Port %d" % cls.port, "HostKey %s/host_key" % scratch,
+                "PidFile none", "UsePAM no", "StrictModes no", "AuthorizedKeysFile %s/authorized_keys" % scratch,
+                "AllowUsers %s" % ACCOUNT, "PasswordAuthentication no", "KbdInteractiveAuthentication no",
+                "PrintMotd no", "PrintLastLog no", "MaxStartups %d" % (PLAYERS + 10), "LogLevel ERROR",
+                "AcceptEnv KRONOBAL_PLAYER", "", recipe]))
+        if not os.path.isdir("/run/sshd"):  # sshd's privilege separation folder
+            os.mkdir("/run/sshd", 0o755)
+            cls.cleanups.append(lambda: os.rmdir("/run/sshd"))
+        run(SSHD, "-t", "-f", config)
+        cls.server_log = open(os.path.join(scratch, "sshd.log"), "w+")
+        cls.server = subprocess.Popen([SSHD, "-D", "-e", "-f", config], stdout=cls.server_log,
+                                      stderr=subprocess.STDOUT)
+        cls.cleanups.append(cls.stop_server)
+        deadline = time.monotonic() + 5
+        while True:
+            try:
+                socket.create_connection(("127.0.0.1", cls.port), timeout=1).close()
+                break
+            except OSError:
+                if time.monotonic() > deadline or cls.server.poll() is not None:
+                    raise AssertionError("sshd did not start: " + cls.log())
+                time.sleep(0.02)
+
+    @classmethod
+    def log(cls):
+        cls.server_log.seek(0)
+        return cls.server_log.read()[-2000:]
+
+    @classmethod
+    def stop_server(cls):
+        cls.server.terminate()
+        try:
+            cls.server.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            cls.server.kill()
+            cls.server.wait()
+        cls.server_log.close()
+
+    @classmethod
+    def end_the_accounts_processes(cls):
+        # Only the account this test made runs them: its games and its sessions' sshd.
+        for _ in range(50):
+            left = processes_of(cls.uid)
+            if not left:
+                return
+            for pid in left:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+            time.sleep(0.05)
+
+    @classmethod
+    def tearDownClass(cls):
+        for cleanup in reversed(cls.cleanups):
+            cleanup()
+        cls.cleanups = []
+
+    def ssh(self, number, *remote_command):
+        return ["ssh", "-tt", "-F", "/dev/null", "-i", os.path.join(self.scratch, "player_key"),
+                "-p", str(self.port), "-o", "IdentitiesOnly=yes", "-o", "BatchMode=yes",
+                "-o", "StrictHostKeyChecking=yes", "-o", "UserKnownHostsFile=%s/known_hosts" % self.scratch,
+                "-o", "SetEnv=KRONOBAL_PLAYER=%d" % number, "-o", "LogLevel=ERROR",
+                "%s@127.0.0.1" % ACCOUNT, *remote_command]
+
+    def test_a_hundred_players_at_once_get_the_game_and_never_a_shell(self):
+        # Each asks for a shell command; the forced command plays the game all the same.
+        clients = [Client(self.ssh(number, "sh", "-c", "echo shell-$$")) for number in range(PLAYERS)]
+        try:
+            self.play_first_turns(clients)
+        finally:
+            for client in clients:
+                client.close()
+
+    def play_first_turns(self, clients):
+        wait_all(clients, GAME_STARTED, 10, "the game's screen", self.log)
+        for client in clients:
+            client.send(b" ")  # it ends the title
+        wait_all(clients, INTRO_LAST_WORDS, 20, "the intro", self.log)
+        time.sleep(0.3)  # the intro's last pause throws keys away
+        for client in clients:
+            client.send(b"\r")
+        wait_all(clients, MENU_LINE, 10, "the first turn", self.log)
+        for client in clients:
+            client.send(b"a")  # the boss key
+        wait_all(clients, NO_SHELL, 10, "the boss key's message", self.log)
+
+        games = self.games_by_player()
+        self.assertEqual(sorted(games), list(range(len(clients))), "one game for each player")
+        with open("/proc/%d/limits" % games[0]) as f:
+            limits = {line[:26].strip(): line[26:].split()[0] for line in f.read().splitlines()[1:]}
+        expected = {"Max cpu time": "600", "Max processes": "0", "Max core file size": "0"}
+        if not SANITIZED:
+            expected["Max address space"] = "268435456"
+        self.assertEqual({name: limits[name] for name in expected}, expected, "the recipe's limits")
+        kinds = set(self.account_processes().values())
+        self.assertEqual(kinds, {"sshd", "kronobal"}, "nothing but the games and their sessions runs")
+        for client in clients:
+            self.assertNotIn("shell-", client.text(), "the client's own command never ran")
+
+        for client in clients:
+            client.send(b"c")  # back to the game
+        wait_all(clients, MENU_LINE, 10, "the turn again", self.log)
+        self.report(games)
+
+        # Closing a player's terminal (SIGHUP to its ssh) ends that player's game.
+        closed_at = {}
+        for number, client in enumerate(clients):
+            client.hang_up()
+            closed_at[number] = time.monotonic()
+        left = dict(games)
+        took = {}
+        deadline = time.monotonic() + 5
+        while left and time.monotonic() < deadline:
+            for number, pid in list(left.items()):
+                if not alive(pid):
+                    took[number] = time.monotonic() - closed_at[number]
+                    del left[number]
+            time.sleep(0.005)
+        self.assertEqual(left, {}, "games still running after their clients closed")
+        slowest = max(took.values())
+        print("closing a client ended its game in %.0f ms at most (%.0f ms on average)"
+              % (slowest * 1000, sum(took.values()) / len(took) * 1000))
+        self.assertLess(slowest, 1.0)
+
+    def account_processes(self):
+        found = {}
+        for pid in processes_of(self.uid):
+            try:
+                with open("/proc/%d/comm" % pid) as f:
+                    found[pid] = f.read().strip()
+            except OSError:
+                pass
+        return found
+
+    def games_by_player(self):
+        games = {}
+        for pid, name in self.account_processes().items():
+            if name != "kronobal":
+                continue
+            with open("/proc/%d/environ" % pid, "rb") as f:
+                environment = dict(item.split(b"=", 1) for item in f.read().split(b"\0") if b"=" in item)
+            self.assertEqual(environment.get(b"LC_ALL"), b"C.UTF-8", "the recipe's locale")
+            games[int(environment[b"KRONOBAL_PLAYER"])] = pid
+        return games
+
+    def report(self, games):
+        """Per session: the game, the session's sshd under the account and its privileged
+        parent; PSS from smaps_rollup, processor time since the connection came."""
+        rows = {"game": [], "sshd (account)": [], "sshd (root)": []}
+        for pid in games.values():
+            session = parent_of(pid)
+            privileged = parent_of(session)
+            for label, process in (("game", pid), ("sshd (account)", session), ("sshd (root)", privileged)):
+                rows[label].append((pss_kib(process), cpu_ms(process)))
+        print("per session, average over %d players after the first turns:" % len(games))
+        total_pss = total_cpu = 0
+        for label, figures in rows.items():
+            pss = sum(f[0] for f in figures) / len(figures)
+            cpu = sum(f[1] for f in figures) / len(figures)
+            total_pss += pss
+            total_cpu += cpu
+            print("  %-15s PSS %6.0f KiB   CPU %5.1f ms" % (label, pss, cpu))
+        print("  %-15s PSS %6.0f KiB   CPU %5.1f ms" % ("together", total_pss, total_cpu))
+        # Then all of them waiting for the player's key: what idle players cost.
+        processes = [p for pid in games.values() for p in (pid, parent_of(pid), parent_of(parent_of(pid)))]
+        before = sum(cpu_ms(p) for p in processes)
+        time.sleep(2)
+        idle = sum(cpu_ms(p) for p in processes) - before
+        print("  all %d sessions waiting for a key 2 s: %.1f ms of CPU together" % (len(games), idle))
+
+
+def alive(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def parent_of(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        return int(f.read().rsplit(")", 1)[1].split()[1])
+
+
+def pss_kib(pid):
+    with open("/proc/%d/smaps_rollup" % pid) as f:
+        return int(re.search(r"^Pss:\s+(\d+) kB", f.read(), re.M).group(1))
+
+
+def cpu_ms(pid):
+    # The scheduler's own count, in nanoseconds: clock ticks are too coarse for a session.
+    with open("/proc/%d/schedstat" % pid) as f:
+        return int(f.read().split()[0]) / 1e6
+
+
+if __name__ == "__main__":
+    if why_not():
+        print("skipped: " + why_not())
+        sys.exit(SKIP)
+    unittest.main()
