@@ -6,35 +6,16 @@
 // The page folder is what scripts/web builds (build-web/). Prints the figures it measured.
 import {execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
-import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
-import {extname, join} from 'node:path';
+import {join} from 'node:path';
 import {chromium} from 'playwright-core';
+import {check, finish, pixelsDiffering, servePage, settled} from './page_support.mjs';
 
 const [pageFolder, scriptBinary] = process.argv.slice(2);
 const TIMEOUT_MS = 15000;
-const failures = [];
-
-function check(condition, what) {
-  console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
-  if (!condition) failures.push(what);
-}
 
 // The page's files from 127.0.0.1, and every request the page made.
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
-const server = createServer((request, response) => {
-  const name = new URL(request.url, 'http://127.0.0.1').pathname.replace(/^\/$/, '/index.html');
-  try {
-    const body = readFileSync(join(pageFolder, name.slice(1).replace(/\.\.+/g, '')));
-    response.writeHead(200, {'Content-Type': TYPES[extname(name)] ?? 'application/octet-stream'});
-    response.end(body);
-  } catch {
-    response.writeHead(404);
-    response.end();
-  }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const address = `http://127.0.0.1:${server.address().port}/`;
+const {server, address} = await servePage(pageFolder);
 
 // What kronobal-script draws at the end of these keys, as PNG bytes; it runs beside the
 // page's copy of the font.
@@ -61,10 +42,7 @@ try {
 }
 check(requests.length > 0 && requests.every((url) => new URL(url).hostname === '127.0.0.1'),
       `every request stays on 127.0.0.1 (${requests.length} made)`);
-if (failures.length > 0) {
-  console.log(`${failures.length} failed`);
-  process.exit(1);
-}
+finish();
 
 async function newPage(options = {}) {
   const context = await browser.newContext({viewport: {width: 1024, height: 700}, ...options});
@@ -107,21 +85,7 @@ async function firstFrameAndTitle() {
 
 async function matchesScript(page, keys, what) {
   const expected = scriptPicture(keys);
-  const differing = await page.evaluate(async (png) => {
-    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
-                                           {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
-    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-    scratch.drawImage(bitmap, 0, 0);
-    const want = scratch.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    const canvas = document.getElementById('screen');
-    if (canvas.width !== bitmap.width || canvas.height !== bitmap.height) return -1;
-    const got = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let count = 0;
-    for (let i = 0; i < got.length; i += 4)
-      if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2] || got[i + 3] !== 255) ++count;
-    return count;
-  }, expected);
+  const differing = await pixelsDiffering(page, expected);
   check(differing === 0, `${what}: the canvas is kronobal-script's picture of ${keys} (${differing} pixels differ)`);
   // KRONOBAL_WEB_DUMP=FOLDER keeps the pictures that differ, to look at.
   if (differing !== 0 && process.env.KRONOBAL_WEB_DUMP) {
@@ -129,11 +93,6 @@ async function matchesScript(page, keys, what) {
     writeFileSync(`${name}.expected.png`, Buffer.from(expected, 'base64'));
     await page.locator('#screen').screenshot({path: `${name}.canvas.png`});
   }
-}
-
-// Waits until the game has taken every key and waits for the next.
-async function settled(page) {
-  await page.waitForFunction(() => kronobal.waitingForKey);
 }
 
 async function press(page, key) {

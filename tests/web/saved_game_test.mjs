@@ -6,35 +6,15 @@
 // The page folder is what scripts/web builds (build-web/). Prints the figures it measured.
 import {execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
-import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
-import {extname, join} from 'node:path';
+import {join} from 'node:path';
 import {chromium} from 'playwright-core';
+import {check, finish, pixelsDiffering, servePage, settled} from './page_support.mjs';
 
 const [pageFolder, scriptBinary] = process.argv.slice(2);
 const STORAGE_KEY = 'kronobal.game';
 const QUESTION = '#saved-game';
-const failures = [];
-
-function check(condition, what) {
-  console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
-  if (!condition) failures.push(what);
-}
-
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
-const server = createServer((request, response) => {
-  const name = new URL(request.url, 'http://127.0.0.1').pathname.replace(/^\/$/, '/index.html');
-  try {
-    const body = readFileSync(join(pageFolder, name.slice(1).replace(/\.\.+/g, '')));
-    response.writeHead(200, {'Content-Type': TYPES[extname(name)] ?? 'application/octet-stream'});
-    response.end(body);
-  } catch {
-    response.writeHead(404);
-    response.end();
-  }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const address = `http://127.0.0.1:${server.address().port}/`;
+const {server, address} = await servePage(pageFolder);
 const scratch = mkdtempSync(join(tmpdir(), 'kronobal-web-saved-'));
 
 // The walkthrough as a recording, a key every 3 s of game time (the title's and the
@@ -56,10 +36,7 @@ try {
   server.close();
   rmSync(scratch, {recursive: true});
 }
-if (failures.length > 0) {
-  console.log(`${failures.length} failed`);
-  process.exit(1);
-}
+finish();
 
 async function newPage(options = {}) {
   const context = await browser.newContext({viewport: {width: 1024, height: 700}, ...options});
@@ -67,10 +44,6 @@ async function newPage(options = {}) {
   page.setDefaultTimeout(15000);
   page.on('pageerror', (error) => check(false, `no error on the page: ${error.message}`));
   return page;
-}
-
-async function settled(page) {
-  await page.waitForFunction(() => kronobal.waitingForKey);
 }
 
 async function press(page, ...keys) {
@@ -108,21 +81,7 @@ async function matchesReplay(page, recording, what) {
   } catch (error) {
     if (error.status !== 2) throw error;  // 2: the keys ran out while the game waited, as meant
   }
-  const png = readFileSync(picture).toString('base64');
-  const count = await page.evaluate(async (png) => {
-    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
-                                           {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
-    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-    scratch.drawImage(bitmap, 0, 0);
-    const want = scratch.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    const canvas = document.getElementById('screen');
-    const got = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let count = got.length === want.length ? 0 : -1;
-    for (let i = 0; count >= 0 && i < got.length; i += 4)
-      if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) ++count;
-    return count;
-  }, png);
+  const count = await pixelsDiffering(page, readFileSync(picture).toString('base64'));
   check(count === 0, `${what}: the canvas is kronobal-script's picture of the kept game (${count} pixels differ)`);
 }
 
