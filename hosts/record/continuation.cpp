@@ -57,8 +57,8 @@ int open_for_appending(const std::string& path, int read_fd, Refusal& refusal) {
         refusal = {EXIT_CANT_CREATE, std::strerror(errno)};
         return -1;
     }
-    struct stat read_info {
-    }, write_info{};
+    struct stat read_info = {};
+    struct stat write_info = {};
     if (fstat(read_fd, &read_info) != 0 || fstat(fd, &write_info) != 0 || read_info.st_dev != write_info.st_dev ||
         read_info.st_ino != write_info.st_ino) {
         close(fd);
@@ -95,20 +95,18 @@ long keys_taken_by_game(const script::KeyScript& recording, const Game& game) {
 
 Continuation prepare_continuation(const std::string& path, const Game& game, LookAhead look) {
     Continuation out;
+    int read_fd = -1;
     auto refuse = [&](Refusal refusal) {
-        if (out.fd >= 0) close(out.fd);
-        out.fd = -1;
+        if (read_fd >= 0) close(read_fd);
         out.refusal = refusal.status;
         out.message = "cannot continue " + script::quote_for_message(path) + ": " + refusal.why;
         return std::move(out);
     };
     Refusal refusal{0, ""};
-    const int read_fd = open_for_reading(path, refusal);
+    read_fd = open_for_reading(path, refusal);
     if (read_fd < 0) return refuse(refusal);
     std::string text;
     refusal = read_whole(read_fd, text);
-    if (refusal.status == 0) out.fd = open_for_appending(path, read_fd, refusal);
-    close(read_fd);
     if (refusal.status != 0) return refuse(refusal);
 
     out.recording = script::parse_recording(text);
@@ -118,20 +116,25 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
     out.file_bytes = text.size();
     out.keep_bytes = recording.whole_bytes;
 
-    if (look == LookAhead::known_unfinished) return out;
-    const long taken = keys_taken_by_game(recording, game);
-    if (game.won()) return refuse({EXIT_NOT_A_RECORDING, "that game was won; there is nothing left to play"});
-    if (taken < 0) return out;
-    // The game ended with the quit question: its last two keys were the quit and the
-    // answer. It goes on from the turn before, as if they had never been pressed.
-    if (taken < 2) return refuse({EXIT_NOT_A_RECORDING, "that game has ended"});
-    const auto quit = static_cast<std::size_t>(taken - 2);
-    const std::size_t cut_at = line_of_key(std::string_view(text).substr(0, recording.whole_bytes), quit);
-    if (cut_at == std::string_view::npos)
-        return refuse({EXIT_NOT_A_RECORDING, "not a recording as kronobal writes it: the quit shares a line"});
-    out.keep_bytes = cut_at;
-    recording.keys.resize(quit);
-    std::erase_if(recording.delays, [quit](const script::KeyDelay& delay) { return delay.key_index >= quit; });
+    const long taken = look == LookAhead::replay ? keys_taken_by_game(recording, game) : -1;
+    if (look == LookAhead::replay && game.won())
+        return refuse({EXIT_NOT_A_RECORDING, "that game was won; there is nothing left to play"});
+    if (taken >= 0) {
+        // The game ended with the quit question: its last two keys were the quit and the
+        // answer. It goes on from the turn before, as if they had never been pressed.
+        if (taken < 2) return refuse({EXIT_NOT_A_RECORDING, "that game has ended"});
+        const auto quit = static_cast<std::size_t>(taken - 2);
+        const std::size_t cut_at = line_of_key(std::string_view(text).substr(0, recording.whole_bytes), quit);
+        if (cut_at == std::string_view::npos)
+            return refuse({EXIT_NOT_A_RECORDING, "not a recording as kronobal writes it: the quit shares a line"});
+        out.keep_bytes = cut_at;
+        recording.keys.resize(quit);
+        std::erase_if(recording.delays, [quit](const script::KeyDelay& delay) { return delay.key_index >= quit; });
+    }
+
+    out.fd = open_for_appending(path, read_fd, refusal);
+    if (out.fd < 0) return refuse(refusal);
+    close(read_fd);
     return out;
 }
 
