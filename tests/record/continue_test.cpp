@@ -131,6 +131,24 @@ TEST(Continue, AGameGoesOnIntoTheSameFileAndReplaysAsOneGame) {
     EXPECT_NE(continued.final_screen.find(shown), std::string::npos) << shown << " in\n" << continued.final_screen;
 }
 
+TEST(Continue, TheBossKeysShellIsNotRunAgainWhileTheRecordingReplays) {
+    harness::ScratchFolder dir;
+    const std::string path = dir.path + "/game.keys";
+    std::vector<std::pair<std::int64_t, std::string>> hidden = first_session;
+    hidden.push_back({20000, "A"});  // the boss key: the shell runs, then the game is back
+    record_game(path, keys_at(hidden));
+    harness::TimedKeysHost player(keys_at(second_session));
+    record::Continuation continuation = record::prepare_continuation(path, game);
+    ASSERT_EQ(continuation.refusal, 0) << continuation.message;
+    harness::new_game();
+    {
+        record::ReplayingHost host(continuation.recording, &player, continuation.fd);
+        pc::run_machine(host, kronobal::run_game);
+    }
+    EXPECT_EQ(player.shell_runs(), 0);
+    EXPECT_EQ(player.keys_delivered(), 3);
+}
+
 TEST(Continue, AQuitAtTheEndIsCutOffAndTheGameGoesOnFromTheTurnBeforeIt) {
     const struct {
         const char* what;
