@@ -147,6 +147,10 @@ async function aGameGoesOnAfterAReload() {
   await touch.tap(`${QUESTION} button[data-answer=yes]`);
   await touch.waitForFunction(() => kronobal.waitingForKey && kronobal.frames > 0);
   check(differing(await canvasPixels(touch), before) === 0, 'a tap on Ano goes on, on the same picture');
+  await press(touch, 'Escape');
+  await touch.keyboard.press('a');  // the game quit
+  await touch.waitForFunction((key) => localStorage.getItem(key) === null, STORAGE_KEY);
+  check(true, 'a quit game is forgotten');
   await touch.context().close();
 }
 
