@@ -128,7 +128,29 @@ void report_snapshots() {
 
 }  // namespace
 
+// A timed key 10^12 ms after the start, while the title flies: the cycles before it are
+// skipped, not flown. Against a key at the first cycle, so that only the skip is counted.
+void report_far_key() {
+    auto replay = [](const char* text) {
+        const script::KeyScript script = script::parse_key_script(text);
+        constexpr int TIMES = 1000;
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < TIMES; ++i) {
+            kronobal::reset_world();
+            script::ScriptHost host(
+                script::ScriptSettings{.keys = script.keys, .start_time = 0, .delays = script.delays}, nullptr);
+            script::run_scripted(host, kronobal::run_game);
+        }
+        return seconds_since(start) * 1e3 / TIMES;
+    };
+    const double near = replay("<+1ms> <Space>");
+    const double far = replay("<+999999999999ms> <Space>");
+    std::printf("a key 10^12 ms into the title: %.3f ms a replay, %.3f ms more than a key at once (target <= 1)\n", far,
+                far - near);
+}
+
 int main() {
+    report_far_key();
     report_walkthrough();
     report_flood();
     report_snapshots();

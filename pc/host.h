@@ -50,11 +50,19 @@ class Host {
     // Run the player's command interpreter and wait for it to end; the host gives it the
     // screen and takes it back. Returns false when it could not be started at all.
     virtual bool run_shell() = 0;
+
+    // The monotonic moment before which no key can arrive, as far as the host knows: a replay
+    // knows when its next key comes, a person's keys can come at any moment (0).
+    virtual std::int64_t no_key_before_ms() { return 0; }
 };
 
 // The local time of day at a calendar second (seconds since 1970), in the time zone of the
-// process.
+// process, worked out in 64 bits: right to the year 9999 and beyond, where time_t is 32
+// bits too.
 TimeOfDay local_time_of_day(std::int64_t calendar_seconds);
+// The same through a year before 2038 with the same calendar: how it is found where time_t
+// cannot hold the moment.
+TimeOfDay local_time_of_day_in_equivalent_year(std::int64_t calendar_seconds);
 
 // Thrown by a host to end the game early; carries the exit status the host wants.
 struct GameInterrupted {

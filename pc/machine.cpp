@@ -1,5 +1,8 @@
 #include "pc/machine.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace pc {
 
 namespace {
@@ -79,15 +82,81 @@ void pause_ms(int milliseconds) {
         host.wait_for_input(Wait::pause, static_cast<int>(the_machine.pause_deadline - now), the_machine.keyboard);
 }
 
+namespace {
+
+struct CycleCost {
+    std::int64_t ms = -1;
+    std::uint64_t draws = 0;
+    bool operator==(const CycleCost&) const = default;
+};
+
+// Moves the clock on by `ms` as pauses that no key ends, and the running deadline with it.
+void pass_time(std::int64_t ms) {
+    Host& host = *the_machine.host;
+    const std::int64_t until = host.monotonic_ms() + ms;
+    for (std::int64_t now = host.monotonic_ms(); now < until; now = host.monotonic_ms())
+        host.wait_for_input(Wait::pause, static_cast<int>(std::min<std::int64_t>(until - now, INT_MAX)),
+                            the_machine.keyboard);
+    if (the_machine.pause_deadline_running) the_machine.pause_deadline += ms;
+}
+
+}  // namespace
+
+void repeat_until_key(const std::function<void()>& cycle) {
+    Host& host = *the_machine.host;
+    CycleCost before;
+    bool skipped = false;
+    while (!key_waiting()) {
+        const std::int64_t start_ms = host.monotonic_ms();
+        const std::uint64_t start_draws = the_machine.random_draws;
+        cycle();
+        const CycleCost cost{host.monotonic_ms() - start_ms, the_machine.random_draws - start_draws};
+        // Two cycles alike show what every one costs; skipped are those that end before
+        // the next key can come, so that the one it comes in is played.
+        if (!skipped && cost == before && cost.ms > 0) {
+            skipped = true;
+            const std::int64_t ahead = host.no_key_before_ms() - host.monotonic_ms();
+            const std::int64_t cycles = ahead > 0 ? (ahead - 1) / cost.ms : 0;
+            if (cycles > 0) {
+                pass_time(cycles * cost.ms);
+                skip_random(static_cast<std::uint64_t>(cycles) * cost.draws);
+            }
+        }
+        before = cost;
+    }
+}
+
 std::int64_t calendar_seconds() { return the_machine.host->calendar_seconds(); }
 TimeOfDay time_of_day() { return the_machine.host->time_of_day(); }
 
 // The classic DOS compilers' linear congruential generator, high bits out.
 void seed_random(unsigned seed) { the_machine.random_state = seed; }
 
+constexpr std::uint32_t RANDOM_MULTIPLIER = 22695477u;
+constexpr std::uint32_t RANDOM_INCREMENT = 1u;
+
 int next_random() {
-    the_machine.random_state = the_machine.random_state * 22695477u + 1u;
+    the_machine.random_state = the_machine.random_state * RANDOM_MULTIPLIER + RANDOM_INCREMENT;
+    ++the_machine.random_draws;
     return static_cast<int>((the_machine.random_state >> 16) & 0x7FFF);
+}
+
+// Draws compose: n steps of x -> m x + c are one step x -> M x + C, found by squaring.
+void skip_random(std::uint64_t draws) {
+    the_machine.random_draws += draws;
+    std::uint32_t step_multiplier = RANDOM_MULTIPLIER;
+    std::uint32_t step_increment = RANDOM_INCREMENT;
+    std::uint32_t multiplier = 1;
+    std::uint32_t increment = 0;
+    for (std::uint64_t left = draws; left != 0; left >>= 1) {
+        if ((left & 1) != 0) {
+            multiplier *= step_multiplier;
+            increment = increment * step_multiplier + step_increment;
+        }
+        step_increment *= step_multiplier + 1;
+        step_multiplier *= step_multiplier;
+    }
+    the_machine.random_state = the_machine.random_state * multiplier + increment;
 }
 
 int scale_random(int n, int r) { return static_cast<int>(static_cast<std::int32_t>(n) * r / 32768); }

@@ -19,6 +19,7 @@ struct Machine {
     std::int64_t pause_deadline = 0;  // monotonic ms at which the running pauses end
     bool pause_deadline_running = false;
     std::uint32_t random_state = 1;
+    std::uint64_t random_draws = 0;  // values drawn since power-on
 };
 
 Machine& machine();
@@ -57,6 +58,14 @@ KeyCode read_key_blocking();  // shows the screen first; blocks until a key, no 
 bool key_waiting();
 void discard_waiting_keys();  // reads and throws away every key now waiting
 
+// Runs `cycle` again and again while no key is waiting, testing before each one: an
+// animation that goes on until the player presses a key. Every cycle must take the same
+// game time and draw as many random numbers, whatever numbers it draws, and leave nothing
+// behind that the next one does not draw anew. Cycles during which the host knows no key
+// can come are then not run one by one: the clock moves over them and the generator jumps
+// over their draws at once, so a replay whose next key is years away reaches it in a step.
+void repeat_until_key(const std::function<void()>& cycle);
+
 // Clock. A pause shows the screen, then waits against a running deadline so that many
 // short pauses add up to their nominal total; keys typed meanwhile are buffered.
 void pause_ms(int milliseconds);
@@ -66,6 +75,8 @@ TimeOfDay time_of_day();
 // Random generator: values 0 to 32767, seeded once by the game.
 void seed_random(unsigned seed);
 int next_random();
+// Moves the generator on as `draws` calls of next_random would, in a few steps.
+void skip_random(std::uint64_t draws);
 
 // The game's one way to draw a random number: floor(n * r / 32768) for the next value r,
 // the product formed in 32 bits, so the result lies in 0 to n - 1.

@@ -20,11 +20,12 @@ constexpr int BEFORE_TEXT_PAUSE_MS = 300;  // before the intro, before each cred
 
 void show_title() {
     clear_screen(pc::LIGHT_GREY, pc::BLACK);
-    while (!pc::key_waiting()) {
+    // Every line sets its own mode, so each cycle draws its screen anew.
+    pc::repeat_until_key([] {
         fly_text(TITLE_STEP_MS, title_text);
         fly_text(NOTICE_STEP_MS, subtitle_text);
         fly_text(NOTICE_STEP_MS, maker_notice);
-    }
+    });
     pc::discard_waiting_keys();
 
     pc::set_video_mode(3);
@@ -42,13 +43,13 @@ void show_ending() {
     read_key();
     scroll_screen_away();
 
-    while (!pc::key_waiting()) {
+    pc::repeat_until_key([] {
         fly_text(ENDING_TITLE_STEP_MS, title_text);
         for (int line = 0; credit_lines[line] != nullptr && !pc::key_waiting(); ++line) {
             pc::pause_ms(BEFORE_TEXT_PAUSE_MS);
             fly_text(CREDIT_STEP_MS, credit_lines[line]);
         }
-    }
+    });
 
     pc::set_video_mode(3);
     pc::set_cursor_type(pc::CURSOR_HIDDEN);

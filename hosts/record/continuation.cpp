@@ -11,6 +11,7 @@
 #include "hosts/record/recording_host.h"
 #include "hosts/record/replaying_host.h"
 #include "hosts/record/script_input.h"
+#include "hosts/start/quoting.h"
 #include "pc/machine.h"
 
 namespace record {
@@ -99,7 +100,7 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
     auto refuse = [&](Refusal refusal) {
         if (read_fd >= 0) close(read_fd);
         out.refusal = refusal.status;
-        out.message = "cannot continue " + script::quote_for_message(path) + ": " + refusal.why;
+        out.message = "cannot continue " + start::quote_file_name(path) + ": " + refusal.why;
         return std::move(out);
     };
     Refusal refusal{0, ""};
@@ -130,6 +131,7 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
         out.keep_bytes = cut_at;
         recording.keys.resize(quit);
         std::erase_if(recording.delays, [quit](const script::KeyDelay& delay) { return delay.key_index >= quit; });
+        std::erase_if(recording.shells, [quit](const script::ShellRun& run) { return run.key_index > quit; });
     }
 
     out.fd = open_for_appending(path, read_fd, refusal);

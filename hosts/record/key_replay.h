@@ -22,13 +22,23 @@ namespace record {
 // moment, whatever the wait (a key test needs no patience then, a pause presses it at its
 // end, a blocking read moves the clock on to it), together with the timed keys due at the
 // same moment, as a recording host saw them arrive.
+//
+// The boss key's interpreter goes as the script says where it stands among the keys (it
+// ran for so long, or could not be started); where the script says nothing it counts as
+// one that started and ended at once.
 class KeyReplay {
    public:
-    KeyReplay(std::vector<pc::KeyCode> keys, const std::vector<script::KeyDelay>& delays, int patience_ms = 0);
+    KeyReplay(std::vector<pc::KeyCode> keys, const std::vector<script::KeyDelay>& delays,
+              std::vector<script::ShellRun> shells = {}, int patience_ms = 0);
 
     // One wait of the game: the clock moved on and the keys due pressed into `keyboard`.
     // False when the game needs a key now and none is left.
     bool wait(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard);
+    // The boss key's interpreter, run here: whether it started.
+    bool run_shell();
+    // The moment the next key is due when it is a timed one, else 0: a key without a time
+    // comes when the game asks for it.
+    std::int64_t no_key_before_ms() const { return next_is_timed() ? next_due_ms() : 0; }
 
     std::int64_t now_ms() const { return now_ms_; }
     std::int64_t last_press_ms() const { return last_press_ms_; }
@@ -43,6 +53,8 @@ class KeyReplay {
 
     std::vector<pc::KeyCode> keys_;
     std::vector<std::int64_t> delay_before_;  // per key, -1 for a key with none
+    std::vector<script::ShellRun> shells_;
+    std::size_t next_shell_ = 0;
     int patience_ms_;
     std::size_t next_key_ = 0;
     std::int64_t now_ms_ = 0;

@@ -1,5 +1,6 @@
 #include "hosts/record/key_script.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -49,9 +50,11 @@ bool KeyScriptParser::feed(std::string_view bytes) {
     return !failed();
 }
 
-bool KeyScriptParser::finish() {
+bool KeyScriptParser::finish(CutLastLine cut) {
     if (failed()) return false;
-    if (pc::utf8_pending(decoder_)) {
+    if (cut == CutLastLine::leave_out && (pc::utf8_pending(decoder_) || state_ == State::name)) {
+        leave_out_line();
+    } else if (pc::utf8_pending(decoder_)) {
         script_.error = "invalid UTF-8 at line " + std::to_string(line_) + ", byte " + std::to_string(character_start_);
         script_.keys.clear();
     } else if (state_ == State::name) {
@@ -66,7 +69,29 @@ void KeyScriptParser::fail(const std::string& what) {
     script_.error = "line " + std::to_string(line_) + ": " + what;
     script_.keys.clear();
     script_.delays.clear();
+    script_.shells.clear();
     script_.start_time.reset();
+}
+
+void KeyScriptParser::start_line() {
+    line_start_ = {.keys = script_.keys.size(),
+                   .delays = script_.delays.size(),
+                   .last_delay_ms = script_.delays.empty() ? 0 : script_.delays.back().ms,
+                   .shells = script_.shells.size(),
+                   .had_start_time = script_.start_time.has_value()};
+}
+
+// Everything the line being read gave, taken back: a delay it added to one before too.
+void KeyScriptParser::leave_out_line() {
+    script_.keys.resize(line_start_.keys);
+    script_.delays.resize(line_start_.delays);
+    if (!script_.delays.empty()) script_.delays.back().ms = line_start_.last_delay_ms;
+    script_.shells.resize(line_start_.shells);
+    if (!line_start_.had_start_time) script_.start_time.reset();
+    script_.cut_last_line = true;
+    script_.cut_line = line_;
+    decoder_ = {};
+    state_ = State::keys;
 }
 
 namespace {
@@ -83,9 +108,20 @@ constexpr std::int64_t MAX_DELAY_MS = 999999999999LL;
 
 }  // namespace
 
-// <time=S> and <+Nms>; false when the name is neither.
+// <time=S>, <+Nms> and <shell=...>; false when the name is none of them.
 bool KeyScriptParser::take_directive() {
     std::int64_t number = 0;
+    if (name_.rfind("shell=", 0) == 0) {
+        const std::string how = name_.substr(6);
+        if (how == "failed")
+            script_.shells.push_back({script_.keys.size(), false, 0});
+        else if (how.size() > 2 && how.ends_with("ms") &&
+                 parse_digits(how.substr(0, how.size() - 2), MAX_DELAY_MS, number))
+            script_.shells.push_back({script_.keys.size(), true, number});
+        else
+            fail("<shell=Nms> takes whole milliseconds or failed, not <" + quote_for_message(name_) + ">");
+        return true;
+    }
     if (name_.rfind("time=", 0) == 0) {
         if (!parse_digits(name_.substr(5), MAX_START_TIME, number))
             fail("<time=S> takes calendar seconds since 1970, not <" + quote_for_message(name_) + ">");
@@ -128,6 +164,7 @@ void KeyScriptParser::take_character(char32_t code) {
         state_ = State::keys;
         ++line_;
         byte_in_line_ = 0;
+        start_line();
         return;
     }
     switch (state_) {
@@ -151,9 +188,9 @@ void KeyScriptParser::take_character(char32_t code) {
     }
 }
 
-KeyScript parse_key_script(std::string_view text) {
+KeyScript parse_key_script(std::string_view text, CutLastLine cut) {
     KeyScriptParser parser;
-    if (parser.feed(text)) parser.finish();
+    if (parser.feed(text)) parser.finish(cut);
     return parser.take_result();
 }
 
@@ -162,6 +199,8 @@ KeyScript parse_recording(std::string_view text) {
     const std::size_t whole = last_break == std::string_view::npos ? 0 : last_break + 1;
     KeyScript script = parse_key_script(text.substr(0, whole));
     script.cut_last_line = whole < text.size();
+    if (script.cut_last_line)
+        script.cut_line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(whole), '\n')) + 1;
     script.whole_bytes = whole;
     return script;
 }

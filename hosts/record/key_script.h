@@ -6,9 +6,11 @@
 // brackets: <Space>, <Enter>, <Esc>, <Tab>, <Backspace>, <Up>, <Down>, <Left>, <Right>,
 // <F1>-<F10>, <Alt-X>, <Ctrl-X>, <lt>, <#>, and <0xHHHH> for any whole key code.
 //
-// Two directives, as a recorded game writes them: <time=S> gives the calendar seconds the
-// game starts at (once, anywhere), and <+Nms> says that the next key comes N ms of game
-// time after the key before it (after the start for the first key).
+// Directives, as a recorded game writes them: <time=S> gives the calendar seconds the game
+// starts at (once, anywhere); <+Nms> says that the next key comes N ms of game time after
+// the key before it (after the start for the first key); <shell=Nms> and <shell=failed>
+// say how the boss key's command interpreter went, where it ran among the keys: it ran for
+// N ms of game time, or it could not be started.
 #pragma once
 
 #include <cstddef>
@@ -32,18 +34,34 @@ struct KeyDelay {
     bool operator==(const KeyDelay&) const = default;
 };
 
+// A <shell=...> after keys[key_index - 1]: what the boss key's interpreter did there.
+struct ShellRun {
+    std::size_t key_index;
+    bool started;
+    std::int64_t ms;  // how long it ran; 0 when it did not start
+    bool operator==(const ShellRun&) const = default;
+};
+
 struct KeyScript {
     std::vector<pc::KeyCode> keys;
     std::vector<KeyDelay> delays;            // in the order of their keys
+    std::vector<ShellRun> shells;            // in the order they ran
     std::optional<std::int64_t> start_time;  // from <time=S>
     std::string error;                       // empty when the whole text was understood
-    // A recording's last line had no line break: what a process killed while writing a
-    // key leaves. That half line is not read; whole_bytes is where it began.
+    // The text ended inside a line that cannot be whole (a name or a character cut off), as
+    // a recording does when the disk filled or the game was killed while writing it; that
+    // line, number cut_line, was left out. Only when the parse was asked to leave it out,
+    // or by parse_recording, which leaves out any last line without its line break, the
+    // text from whole_bytes on.
     bool cut_last_line = false;
+    int cut_line = 0;
     std::size_t whole_bytes = 0;
 };
 
-KeyScript parse_key_script(std::string_view text);
+// What finish() does with a last line cut short.
+enum class CutLastLine { refuse, leave_out };
+
+KeyScript parse_key_script(std::string_view text, CutLastLine cut = CutLastLine::refuse);
 
 // A recording as a recording host writes it: whole lines, each ending in a line break.
 // A last line without one is a half-written key; it is dropped and cut_last_line set.
@@ -55,14 +73,25 @@ class KeyScriptParser {
    public:
     // False once the script is known to be bad; the error is then in take_result().
     bool feed(std::string_view bytes);
-    // The end of the text: a character or a '<' left open is a fault.
-    bool finish();
+    // The end of the text: a character or a '<' left open is a fault, or with
+    // CutLastLine::leave_out the sign of a cut recording: that whole last line is dropped.
+    bool finish(CutLastLine cut = CutLastLine::refuse);
     bool failed() const { return !script_.error.empty(); }
     // The keys, or the error with no keys.
     KeyScript take_result();
 
    private:
     enum class State { keys, comment, name };
+    // How much of the script there was when the line being read began.
+    struct LineStart {
+        std::size_t keys = 0;
+        std::size_t delays = 0;
+        std::int64_t last_delay_ms = 0;
+        std::size_t shells = 0;
+        bool had_start_time = false;
+    };
+    void start_line();
+    void leave_out_line();
     void take_character(char32_t code);
     void end_name();
     bool take_directive();
@@ -76,6 +105,7 @@ class KeyScriptParser {
     std::size_t character_start_ = 0;  // where the character being decoded began, from 1
     std::string name_;                 // between '<' and '>', cut short after a few characters
     std::size_t name_characters_ = 0;
+    LineStart line_start_;
 };
 
 // The key code of one name as it stands between the brackets, if it is one.

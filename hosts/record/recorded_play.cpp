@@ -1,5 +1,6 @@
 #include "hosts/record/recorded_play.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "hosts/record/recording_host.h"
 #include "hosts/record/replaying_host.h"
+#include "hosts/start/quoting.h"
 #include "pc/machine.h"
 
 namespace record {
@@ -20,7 +22,7 @@ RecordedPlay::RecordedPlay(std::string program, const RecordFile& file, Game gam
             refuse(continuation.refusal, continuation.message);
         } else if (const std::string why = cut_recording(continuation); !why.empty()) {
             refuse(EXIT_CANT_CREATE,
-                   "cannot continue " + script::quote_for_message(file.continue_path) + ": cutting its end: " + why);
+                   "cannot continue " + start::quote_file_name(file.continue_path) + ": cutting its end: " + why);
         } else {
             recorded_ = std::move(continuation.recording);
         }
@@ -29,11 +31,24 @@ RecordedPlay::RecordedPlay(std::string program, const RecordFile& file, Game gam
     if (file.record_path.empty()) return;
     std::string why;
     fd_ = create_record_file(file.record_path, why);
-    if (fd_ < 0) refuse(EXIT_CANT_CREATE, "cannot record to " + file.record_path + ": " + why);
+    if (fd_ < 0)
+        refuse(EXIT_CANT_CREATE, "cannot record to " + start::quote_file_name(file.record_path) + ": " + why);
+    else
+        created_path_ = file.record_path;
 }
 
-RecordedPlay::~RecordedPlay() {
-    if (fd_ >= 0) close(fd_);
+RecordedPlay::~RecordedPlay() { remove_unplayed_file(); }
+
+void RecordedPlay::remove_unplayed_file() {
+    if (fd_ < 0) return;
+    // Only the file made here: not one that has since been put in its place.
+    struct stat made = {};
+    struct stat there = {};
+    if (!created_path_.empty() && fstat(fd_, &made) == 0 && lstat(created_path_.c_str(), &there) == 0 &&
+        made.st_dev == there.st_dev && made.st_ino == there.st_ino)
+        unlink(created_path_.c_str());
+    close(fd_);
+    fd_ = -1;
 }
 
 void RecordedPlay::refuse(int status, const std::string& message) {

@@ -32,6 +32,11 @@ class RecordedPlay {
 
     int refusal() const { return refusal_; }
 
+    // For a program that ends before its game began (the screen could not be had): a file
+    // made for it goes, as if it had never been asked for; a recording to go on with stays.
+    // The destructor does it too.
+    void remove_unplayed_file();
+
     // Runs the game on a freshly powered PC shown by `host`, recorded when there is a file.
     // Returns the game's exit status.
     int play(pc::Host& host);
@@ -45,7 +50,8 @@ class RecordedPlay {
 
     std::string program_;
     Game game_;
-    int fd_ = -1;  // the file, until play hands it to the RecordingHost
+    int fd_ = -1;               // the file, until play hands it on
+    std::string created_path_;  // where it was made, when it was
     int refusal_ = 0;
     std::optional<script::KeyScript> recorded_;  // the keys replayed first, when the game goes on
     std::string error_;

@@ -11,25 +11,48 @@
 
 namespace record {
 
+namespace {
+
+constexpr char FIRST_LINE[] = "# A game of Kronobal as it was played; replay it with kronobal-script -f FILE\n";
+
+// Writes all of `text`; empty, or why not.
+std::string write_all(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote < 0) return std::strerror(errno);
+        if (wrote == 0) return "nothing written";
+        done += static_cast<std::size_t>(wrote);
+    }
+    return "";
+}
+
+}  // namespace
+
 int create_record_file(const std::string& path, std::string& error) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = errno == EEXIST ? "it exists already (a recording never overwrites a file)" : std::strerror(errno);
         return -1;
     }
-    return fd;
+    error = write_all(fd, FIRST_LINE);
+    if (error.empty()) return fd;
+    close(fd);
+    unlink(path.c_str());  // made just now, by us: O_EXCL
+    return -1;
 }
 
 RecordingHost::RecordingHost(pc::Host& inner, int fd)
-    : inner_(inner), fd_(fd), start_seconds_(inner.calendar_seconds()) {
-    write_text("# A game of Kronobal as it was played; replay it with kronobal-script -f FILE\n<time=" +
-               std::to_string(start_seconds_) + ">\n");
+    : inner_(inner), fd_(fd), start_seconds_(inner.calendar_seconds()), whole_bytes_(lseek(fd, 0, SEEK_END)) {
+    write_line("<time=" + std::to_string(start_seconds_) + ">\n");
 }
 
 RecordingHost::RecordingHost(pc::Host& inner, int fd, const RecordedSoFar& so_far)
     : inner_(inner),
       fd_(fd),
       start_seconds_(so_far.start_seconds),
+      whole_bytes_(lseek(fd, 0, SEEK_END)),
       now_ms_(so_far.now_ms),
       last_key_ms_(so_far.last_key_ms),
       last_wait_ms_(so_far.waited ? so_far.now_ms : -1) {}
@@ -38,17 +61,13 @@ RecordingHost::~RecordingHost() {
     if (fd_ >= 0) close(fd_);
 }
 
-void RecordingHost::write_text(const std::string& text) {
+void RecordingHost::write_line(const std::string& line) {
     if (fd_ < 0 || !error_.empty()) return;
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = write(fd_, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            error_ = wrote < 0 ? std::strerror(errno) : "nothing written";
-            return;
-        }
-        done += static_cast<std::size_t>(wrote);
+    error_ = write_all(fd_, line);
+    if (error_.empty()) {
+        whole_bytes_ += static_cast<off_t>(line.size());
+    } else if (whole_bytes_ >= 0 && ftruncate(fd_, whole_bytes_) != 0) {
+        error_ += ", and the last line could not be cut off";
     }
 }
 
@@ -71,7 +90,7 @@ void RecordingHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& k
         const pc::KeyCode key = pc::pop_key(arrived_);
         // A key the game's full buffer drops is not written: the replay's buffer drops none.
         if (!pc::push_key(keyboard, key)) continue;
-        write_text("<+" + std::to_string(now_ms_ - last_key_ms_) + "ms> " + key_text(key) + "\n");
+        write_line("<+" + std::to_string(now_ms_ - last_key_ms_) + "ms> " + key_text(key) + "\n");
         last_key_ms_ = now_ms_;
     }
 }
@@ -79,8 +98,14 @@ void RecordingHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& k
 bool RecordingHost::run_shell() {
     const std::int64_t real_start = inner_.monotonic_ms();
     const bool started = inner_.run_shell();
-    now_ms_ += std::max<std::int64_t>(inner_.monotonic_ms() - real_start, 0);
-    return started;
+    if (!started) {
+        write_line("<shell=failed>\n");
+        return false;
+    }
+    const std::int64_t ran_ms = std::max<std::int64_t>(inner_.monotonic_ms() - real_start, 0);
+    now_ms_ += ran_ms;
+    write_line("<shell=" + std::to_string(ran_ms) + "ms>\n");
+    return true;
 }
 
 }  // namespace record

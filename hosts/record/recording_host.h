@@ -8,12 +8,21 @@
 // calendar is the start time plus that clock. The script starts with the start time,
 // <time=S>, and then each key with the game time since the key before, <+Nms> KEY.
 //
+// The boss key's interpreter is written where it ran among the keys: <shell=Nms> for one
+// that ran N ms of game time, <shell=failed> for one that could not be started (no game
+// time passes then), so that the replay takes the same path.
+//
+// Every line is written whole or not at all: when a write fails, the file is cut back to
+// its last whole line and the recording stops, so what is there always replays.
+//
 // The script host presses a timed key at the first wait that reaches its moment, so the
 // game is given a key only at such a wait here too: keys that arrive during a pause at
 // its end; keys that arrive while the game looks again at a moment it has already looked
 // at are held back until its clock next moves on; a key that a blocking read finds with no
 // time passed since the game last looked comes 1 ms later.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <string>
@@ -25,7 +34,8 @@ namespace record {
 inline constexpr int EXIT_CANT_CREATE = 73;  // a host's exit status when the file cannot be created
 
 // Creates the file for a recording: a new file only, never one that exists, never through a
-// symbolic link. Returns its descriptor, or -1 with the reason in `error`.
+// symbolic link, and writes its first line, so that a full disk is known before the game
+// starts. Returns its descriptor, or -1 with the reason in `error` (and no file left).
 int create_record_file(const std::string& path, std::string& error);
 
 // Where a recorded game stands when it goes on after a replay of its recording.
@@ -38,7 +48,7 @@ struct RecordedSoFar {
 
 class RecordingHost final : public pc::Host {
    public:
-    // Takes `fd` over and writes the script's first lines to it at once.
+    // Takes over `fd`, made by create_record_file, and writes the start time to it at once.
     RecordingHost(pc::Host& inner, int fd);
     // Takes over `fd`, a recording opened for appending, and goes on with its game where
     // `so_far` says it stands: the same start time, the same clock.
@@ -55,15 +65,17 @@ class RecordingHost final : public pc::Host {
     std::int64_t calendar_seconds() override { return start_seconds_ + now_ms_ / 1000; }
     bool run_shell() override;
 
-    // Empty, or why writing the recording failed (the game goes on unrecorded then).
+    // Empty, or why writing the recording failed (the game goes on unrecorded then; the
+    // file keeps the lines before).
     const std::string& error() const { return error_; }
 
    private:
-    void write_text(const std::string& text);
+    void write_line(const std::string& line);
 
     pc::Host& inner_;
     int fd_;
     std::int64_t start_seconds_;
+    off_t whole_bytes_ = 0;  // the file's length up to its last whole line
     std::int64_t now_ms_ = 0;
     std::int64_t last_key_ms_ = 0;
     std::int64_t last_wait_ms_ = -1;  // the clock when the game last waited; -1 before it has

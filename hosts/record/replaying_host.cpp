@@ -5,7 +5,7 @@
 namespace record {
 
 ReplayingHost::ReplayingHost(const script::KeyScript& recording, pc::Host* live, int fd)
-    : replay_(recording.keys, recording.delays),
+    : replay_(recording.keys, recording.delays, recording.shells),
       start_seconds_(recording.start_time.value_or(0)),
       player_(live),
       fd_(fd) {}
@@ -51,6 +51,10 @@ std::int64_t ReplayingHost::calendar_seconds() {
 
 pc::TimeOfDay ReplayingHost::time_of_day() { return pc::local_time_of_day(calendar_seconds()); }
 
-bool ReplayingHost::run_shell() { return live_ ? live_->run_shell() : true; }
+bool ReplayingHost::run_shell() { return live_ ? live_->run_shell() : replay_.run_shell(); }
+
+std::int64_t ReplayingHost::no_key_before_ms() {
+    return live_ ? live_->no_key_before_ms() : replay_.no_key_before_ms();
+}
 
 }  // namespace record

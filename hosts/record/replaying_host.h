@@ -35,9 +35,11 @@ class ReplayingHost final : public pc::Host {
     std::int64_t monotonic_ms() override;
     std::int64_t calendar_seconds() override;
     pc::TimeOfDay time_of_day() override;
-    // While replaying, the player's interpreter is not run again: it counts as one that
-    // started and ended at once, as it does for the script host.
+    // While replaying, the player's interpreter is not run again: it goes as the recording
+    // says, as it does for the script host.
     bool run_shell() override;
+    // While replaying, when its next key is due; then the player's host's.
+    std::int64_t no_key_before_ms() override;
 
     // Whether the replay got to its end with the game still waiting for the player.
     bool replayed() const { return replayed_; }

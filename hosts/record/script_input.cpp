@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "hosts/start/quoting.h"
+
 namespace script {
 
 namespace {
@@ -22,7 +24,7 @@ std::string size_text(std::size_t bytes) {
 ScriptRead read_key_script_file(const std::string& path, std::size_t max_bytes) {
     ScriptRead out;
     const bool from_stdin = path == "-";
-    const std::string shown = from_stdin ? std::string("standard input") : quote_for_message(path);
+    const std::string shown = from_stdin ? std::string("standard input") : start::quote_file_name(path);
     auto cannot_read = [&](const std::string& reason) {
         out.read_error = "cannot read " + shown + ": " + reason;
         return out;
@@ -55,8 +57,11 @@ ScriptRead read_key_script_file(const std::string& path, std::size_t max_bytes) 
         if (!parser.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)))) break;
     }
     done();
-    parser.finish();
+    parser.finish(CutLastLine::leave_out);
     out.script = parser.take_result();
+    if (out.script.cut_last_line)
+        out.warning =
+            shown + " ends inside line " + std::to_string(out.script.cut_line) + ", cut short; it is left out";
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include "hosts/script/snapshot.h"
 #include "hosts/script/standard_output.h"
 #include "hosts/start/data_folder.h"
+#include "hosts/start/quoting.h"
 #include "pc/machine.h"
 
 int main(int argc, char** argv) {
@@ -34,12 +35,14 @@ int main(int argc, char** argv) {
         script::ScriptRead read = script::read_key_script_file(keys_path);
         if (!read.read_error.empty()) return script::script_error(read.read_error);
         parsed = std::move(read.script);
+        if (!read.warning.empty()) std::cerr << "kronobal-script: " << read.warning << "\n";
     } else {
         parsed = script::parse_key_script(options.keys_text);
     }
     if (!parsed.error.empty()) return script::script_error("bad key script, " + parsed.error);
     settings.keys = std::move(parsed.keys);
     settings.delays = std::move(parsed.delays);
+    settings.shells = std::move(parsed.shells);
     if (parsed.start_time && !options.time_given) settings.start_time = *parsed.start_time;
 
     script::StandardOutput out;
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
     if (options.picture != nullptr) {
         const std::string error = script::write_picture(picture_path, pc::machine().screen);
         if (!error.empty()) {
-            std::cerr << "kronobal-script: " << options.picture << ": " << error << "\n";
+            std::cerr << "kronobal-script: " << start::quote_file_name(options.picture) << ": " << error << "\n";
             return 1;
         }
     }

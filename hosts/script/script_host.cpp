@@ -9,7 +9,7 @@ namespace script {
 ScriptHost::ScriptHost(ScriptSettings settings, SnapshotSink sink)
     : settings_(std::move(settings)),
       sink_(std::move(sink)),
-      replay_(std::move(settings_.keys), settings_.delays, settings_.patience_ms) {}
+      replay_(std::move(settings_.keys), settings_.delays, std::move(settings_.shells), settings_.patience_ms) {}
 
 void ScriptHost::present(const pc::TextScreen& screen) { shown_ = &screen; }
 
@@ -27,9 +27,11 @@ std::int64_t ScriptHost::monotonic_ms() { return replay_.now_ms(); }
 
 std::int64_t ScriptHost::calendar_seconds() { return settings_.start_time + replay_.now_ms() / 1000; }
 
+std::int64_t ScriptHost::no_key_before_ms() { return replay_.no_key_before_ms(); }
+
 bool ScriptHost::run_shell() {
     ++shell_runs_;
-    return true;
+    return replay_.run_shell();
 }
 
 int run_scripted(ScriptHost& host, const std::function<int()>& game) {

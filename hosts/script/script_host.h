@@ -17,6 +17,7 @@ struct ScriptSettings {
     int patience_ms = 0;             // virtual ms the game must spend testing for a key before one comes
     bool every_key = false;          // a snapshot each time the game blocks for a key
     std::vector<KeyDelay> delays{};  // keys that come at a moment of game time, as recorded
+    std::vector<ShellRun> shells{};  // how the boss key's interpreter went, as recorded
 };
 
 struct Snapshot {
@@ -37,9 +38,13 @@ class ScriptHost final : public pc::Host {
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
     std::int64_t monotonic_ms() override;
     std::int64_t calendar_seconds() override;
-    // There is no interpreter to run: it counts as one that started and ended at once, so a
-    // replay goes on exactly as the recorded game did.
+    // There is no interpreter to run: it goes as the script says where it stands among the
+    // keys (it ran for so long, or could not be started), and where the script says nothing
+    // it counts as one that started and ended at once.
     bool run_shell() override;
+    // The moment the next key is due when it is a timed one; a key without a time comes
+    // when the game asks for it.
+    std::int64_t no_key_before_ms() override;
 
     // Sends the screen last shown to the sink; nothing before the first present.
     void snapshot();

@@ -15,4 +15,9 @@ namespace start {
 inline constexpr std::size_t MESSAGE_QUOTE_CHARACTERS = 40;
 std::string quote_for_message(std::string_view text, std::size_t max_characters = MESSAGE_QUOTE_CHARACTERS);
 
+// A file name as a message names it: quoted the same way, and of a long one only its first
+// and last MESSAGE_QUOTE_CHARACTERS characters with "..." between, the end telling which
+// file as much as the start.
+std::string quote_file_name(std::string_view path);
+
 }  // namespace start

@@ -10,6 +10,7 @@
 
 #include "hosts/record/recorded_play.h"
 #include "hosts/record/recording_host.h"
+#include "hosts/start/quoting.h"
 #include "hosts/terminal/curses_setup.h"
 #include "hosts/terminal/painter.h"
 #include "hosts/terminal/signals.h"
@@ -26,7 +27,8 @@ int play_in_terminal(const record::Game& game, HighlightColors highlights, const
     std::setlocale(LC_CTYPE, "");  // the characters the terminal takes; nothing else
     auto cannot_drive = [] {
         const char* term = std::getenv("TERM");
-        std::fprintf(stderr, "kronobal: cannot drive this terminal (TERM=%s)\n", term != nullptr ? term : "");
+        std::fprintf(stderr, "kronobal: cannot drive this terminal (TERM=%s)\n",
+                     start::quote_for_message(term != nullptr ? term : "").c_str());
         return 1;
     };
     if (!terminal_usable(STDOUT_FILENO)) return cannot_drive();
@@ -40,6 +42,7 @@ int play_in_terminal(const record::Game& game, HighlightColors highlights, const
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
         signals::uninstall();
+        recorded.remove_unplayed_file();
         if (const int signal = signals::ending_signal()) signals::end_by(signal);
         return cannot_drive();
     }

@@ -2,13 +2,18 @@
 """Every program answers --help and --version on standard output with status 0; the games
 a person plays take --record FILE or --continue FILE and refuse anything else, both of those
 together too, with one line and status 64."""
+import os
+import pty
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 PROGRAMS = sys.argv[1:4]
 del sys.argv[1:4]
 GAMES = PROGRAMS[:2]  # kronobal, kronobal-vga
+SCRIPT = PROGRAMS[2]
 
 
 def run(*args):
@@ -41,6 +46,54 @@ class CommandLine(unittest.TestCase):
                     self.assertEqual(refused.stderr.count("\n"), 1, refused.stderr)
                     self.assertTrue(refused.stderr.startswith(name + ": "), refused.stderr)
                     self.assertNotIn("\x1b", refused.stderr)
+
+
+def run_on_a_terminal(*args, cwd=None, env=None):
+    """Runs a game with a pseudo-terminal for its standard input and output (which it needs
+    before it looks at --record); its standard error comes back."""
+    controller, terminal = pty.openpty()
+    try:
+        done = subprocess.run(list(args), stdin=terminal, stdout=terminal, stderr=subprocess.PIPE, text=True,
+                              timeout=30, cwd=cwd, env=dict(os.environ, TERM="xterm", **(env or {})))
+    finally:
+        os.close(terminal)
+        os.close(controller)
+    return done
+
+
+class FileNames(unittest.TestCase):
+    # A control sequence in a file name would retitle or clear the player's terminal.
+    HOSTILE = "/nonexistent/\x1b]0;X\x07"
+    SHOWN = "/nonexistent/\\x1B]0;X\\x07"
+
+    def test_a_refusal_names_the_file_with_its_control_bytes_written_out(self):
+        long_name = "/nonexistent/" + "a" * 60 + "\x1b" + "b" * 60 + "/end.keys"
+        long_shown = ("/nonexistent/" + "a" * 60)[:40] + "..." + ("b" * 60 + "/end.keys")[-40:]
+        for name, shown in ((self.HOSTILE, self.SHOWN), (long_name, long_shown)):
+            refusals = [(GAMES[0], run_on_a_terminal(GAMES[0], "--record", name), 73,
+                         "kronobal: cannot record to %s: " % shown),
+                        (GAMES[1], run(GAMES[1], "--record", name), 73, "kronobal-vga: cannot record to %s: " % shown),
+                        (SCRIPT, run(SCRIPT, "-f", name), 64, "kronobal-script: cannot read %s: " % shown)]
+            for program, refused, status, start in refusals:
+                with self.subTest(program=program.rsplit("/", 1)[-1], name=shown):
+                    self.assertEqual(refused.returncode, status, refused.stderr)
+                    self.assertTrue(refused.stderr.startswith(start), refused.stderr)
+                    self.assertEqual(refused.stderr.count("\n"), 1, refused.stderr)
+                    self.assertFalse(any(ord(c) < 0x20 for c in refused.stderr[:-1]), repr(refused.stderr))
+
+    def test_a_window_that_cannot_open_leaves_no_record_file(self):
+        folder = tempfile.mkdtemp(prefix="kronobal-no-window-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        env = dict(os.environ, SDL_VIDEODRIVER="x11")
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        for attempt in ("first", "second"):  # the second is not refused as existing
+            with self.subTest(attempt=attempt):
+                tried = subprocess.run([GAMES[1], "--record", "x.keys"], cwd=folder, env=env, capture_output=True,
+                                       text=True, timeout=30, stdin=subprocess.DEVNULL)
+                self.assertEqual(tried.returncode, 1, tried.stderr)
+                self.assertIn("cannot open a window", tried.stderr)
+                self.assertEqual(os.listdir(folder), [])
 
 
 if __name__ == "__main__":

@@ -55,4 +55,17 @@ TEST(RandomGenerator, FirstValuesForFixedSeedsNeverChange) {
     }
 }
 
+// The title's cycles skipped on the way to a far key leave the generator where drawing
+// every value would.
+TEST(RandomGenerator, SkippingDrawsLeavesItWhereDrawingThemWould) {
+    for (const std::uint64_t draws : {0ull, 1ull, 2ull, 7ull, 1000ull, 65537ull}) {
+        pc::seed_random(0x5678);
+        for (std::uint64_t i = 0; i < draws; ++i) pc::next_random();
+        const int drawn = pc::next_random();
+        pc::seed_random(0x5678);
+        pc::skip_random(draws);
+        EXPECT_EQ(pc::next_random(), drawn) << draws << " draws";
+    }
+}
+
 }  // namespace

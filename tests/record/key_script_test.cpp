@@ -84,4 +84,41 @@ TEST(KeyScriptParser, StopsTakingBytesAtTheFirstFault) {
     EXPECT_TRUE(result.keys.empty());
 }
 
+TEST(KeyScript, TheShellDirectivesSayHowTheBossKeysInterpreterWentWhereItRan) {
+    const script::KeyScript parsed = parse_key_script("a <shell=failed> c\na <shell=1500ms>\n<shell=0ms>");
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.keys.size(), 3u);
+    EXPECT_EQ(parsed.shells, (std::vector<script::ShellRun>{{1, false, 0}, {3, true, 1500}, {3, true, 0}}));
+    for (const char* bad :
+         {"<shell=>", "<shell=ms>", "<shell=-5ms>", "<shell=5>", "<shell=Failed>", "<shell=1000000000000ms>"})
+        EXPECT_NE(parse_key_script(bad).error.find("<shell=Nms> takes"), std::string::npos) << bad;
+}
+
+// A recording ends in half a line when the disk filled or the game was killed as it wrote.
+TEST(KeyScript, ALastLineCutShortIsLeftOutWhenAskedAndRefusedOtherwise) {
+    // The last whole line's delay waits for a key; a cut delay must not add to it.
+    const std::string whole = "# a game\n<time=1000>\n<+5ms> <Space>\n<+7ms>\n";
+    for (const char* cut :
+         {"<Enter", "<+9", "<+9ms> <Ent", "\xC5" /* a character's first byte */, "<shell=fai", "<+9ms> <shell=12"}) {
+        const std::string text = whole + cut;
+        const script::KeyScript left_out = parse_key_script(text, script::CutLastLine::leave_out);
+        EXPECT_EQ(left_out.error, "") << cut;
+        EXPECT_TRUE(left_out.cut_last_line) << cut;
+        EXPECT_EQ(left_out.cut_line, 5) << cut;
+        EXPECT_EQ(left_out.keys.size(), 1u) << cut;
+        EXPECT_EQ(left_out.delays, (std::vector<script::KeyDelay>{{0, 5}, {1, 7}})) << cut;
+        EXPECT_TRUE(left_out.shells.empty()) << cut;
+        EXPECT_EQ(left_out.start_time, 1000) << cut;
+        EXPECT_NE(parse_key_script(text).error, "") << cut;
+    }
+    // Only the last line: a fault before it is one, and a whole last line is no cut.
+    EXPECT_NE(parse_key_script("<Ent\n<Space>", script::CutLastLine::leave_out).error, "");
+    const script::KeyScript no_cut = parse_key_script("<time=5> <Space>", script::CutLastLine::leave_out);
+    EXPECT_FALSE(no_cut.cut_last_line);
+    EXPECT_EQ(no_cut.keys.size(), 1u);
+    const script::KeyScript time_cut = parse_key_script("<Space>\n<time=5> <Sp", script::CutLastLine::leave_out);
+    EXPECT_FALSE(time_cut.start_time.has_value());
+    EXPECT_EQ(time_cut.keys.size(), 1u);
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 // A game recorded on the recording host replays on the script host to the same screens.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -34,14 +36,15 @@ struct Recorded {
 
 // Plays the game with keys that come when a player pressed them, whatever the game was
 // doing, through the recording host.
-Recorded record_game(const std::vector<harness::TimedKey>& keys) {
+// A boss key's shell starts or not, and runs `shell_ms`.
+Recorded record_game(const std::vector<harness::TimedKey>& keys, bool shell_starts = true, std::int64_t shell_ms = 0) {
     harness::ScratchFolder dir;
     const std::string path = dir.path + "/game.keys";
     std::string error;
     const int fd = record::create_record_file(path, error);
     EXPECT_GE(fd, 0) << error;
     harness::new_game();
-    harness::TimedKeysHost player(keys);
+    harness::TimedKeysHost player(keys, shell_starts, shell_ms);
     Recorded out;
     {
         record::RecordingHost recording(player, fd);
@@ -64,7 +67,8 @@ std::string replay(const std::string& text) {
                              .start_time = parsed.start_time.value_or(0),
                              .patience_ms = 0,
                              .every_key = false,
-                             .delays = parsed.delays},
+                             .delays = parsed.delays,
+                             .shells = parsed.shells},
                             [&](const script::Snapshot& shot) { final_screen = script::text_snapshot(shot); });
     EXPECT_EQ(script::run_scripted(host, kronobal::run_game), 2);
     return final_screen;
@@ -116,6 +120,77 @@ TEST(Recording, AReplayEndsOnTheSameScreenAtTheSameMomentWithTheWatchAndChanceAl
         const Recorded game = record_game(c.keys);
         EXPECT_EQ(replay(game.script), game.final_screen) << c.what << ", recorded as:\n" << game.script;
     }
+}
+
+std::vector<harness::TimedKey> boss_key_game() {
+    std::vector<harness::TimedKey> keys = keys_at(300, "<Space>");
+    for (const auto& key : keys_at(20000, "<Enter>")) keys.push_back(key);
+    for (const auto& key : keys_at(21000, "a")) keys.push_back(key);
+    // Ignored by a failed shell's message, which only C ends; after a shell that ran, the
+    // x is a turn's key like any other, and the watch is read.
+    for (const auto& key : keys_at(22000, "x")) keys.push_back(key);
+    for (const auto& key : keys_at(28000, "c E A <Enter> E A <Enter> E A <Enter> U C")) keys.push_back(key);
+    return keys;
+}
+
+TEST(Recording, TheBossKeysShellIsWrittenWhereItRanAndTheReplayTakesTheSamePath) {
+    const struct {
+        const char* what;
+        bool starts;
+        std::int64_t ms;
+        const char* line;
+    } cases[] = {
+        {"a shell that cannot start", false, 0, "<shell=failed>"},
+        {"a shell that ran", true, 4321, "<shell=4321ms>"},
+    };
+    for (const auto& c : cases) {
+        const Recorded game = record_game(boss_key_game(), c.starts, c.ms);
+        const std::size_t at = game.script.find(std::string("ms> a\n") + c.line + "\n");
+        ASSERT_NE(at, std::string::npos) << c.what << ", recorded as:\n" << game.script;
+        EXPECT_EQ(replay(game.script), game.final_screen) << c.what << ", recorded as:\n" << game.script;
+        if (c.starts) continue;
+        // Without its line the replay takes another path: the shell ran, the c is a turn's.
+        std::string without = game.script;
+        without.erase(without.find(c.line), std::string(c.line).size());
+        EXPECT_NE(replay(without), game.final_screen) << c.what;
+    }
+}
+
+// A file that may grow only so far stands for a disk that fills during the game.
+TEST(Recording, AWriteThatFailsCutsTheFileBackToItsLastWholeLineAndStopsTheRecording) {
+    harness::ScratchFolder dir;
+    const std::string path = dir.path + "/game.keys";
+    std::string error;
+    const int fd = record::create_record_file(path, error);
+    ASSERT_GE(fd, 0) << error;
+    std::vector<harness::TimedKey> keys = keys_at(300, "<Space>");
+    for (int i = 0; i < 40; ++i)
+        for (const auto& key : keys_at(20000 + 1000 * i, "s")) keys.push_back(key);
+    constexpr rlim_t LIMIT = 250;  // inside a key's line
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limited{LIMIT, before.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    harness::new_game();
+    harness::TimedKeysHost player(keys);
+    std::string stopped;
+    {
+        record::RecordingHost recording(player, fd);
+        pc::run_machine(recording, kronobal::run_game);
+        stopped = recording.error();
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_NE(stopped, "");
+    const std::string text = read_file(path);
+    EXPECT_LT(text.size(), LIMIT);
+    EXPECT_GT(text.size(), LIMIT - 16) << "no more than the line that did not fit is gone";
+    EXPECT_TRUE(text.ends_with("ms> s\n")) << text;
+    const script::KeyScript parsed = script::parse_key_script(text);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_GT(parsed.keys.size(), 5u);
+    EXPECT_EQ(player.keys_delivered(), 41) << "the game went on unrecorded";
 }
 
 TEST(Recording, AFileThatExistsOrASymbolicLinkIsRefusedAndLeftAlone) {

@@ -19,4 +19,16 @@ TEST(ScriptInput, AFileOverTheLimitIsRefusedAndOneAtItIsRead) {
     std::remove(path.c_str());
 }
 
+TEST(ScriptInput, AFileEndingInsideALineHasThatLineLeftOut) {
+    const std::string path = ::testing::TempDir() + "cut.keys";
+    std::ofstream(path, std::ios::binary) << "<time=1>\n<+5ms> s\n<+9";
+    const script::ScriptRead read = script::read_key_script_file(path);
+    EXPECT_EQ(read.read_error, "");
+    EXPECT_EQ(read.script.error, "");
+    EXPECT_TRUE(read.script.cut_last_line);
+    EXPECT_EQ(read.script.keys.size(), 1u);
+    EXPECT_EQ(read.warning, path + " ends inside line 3, cut short; it is left out");
+    std::remove(path.c_str());
+}
+
 }  // namespace

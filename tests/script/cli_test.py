@@ -136,6 +136,21 @@ class KeysFromFiles(unittest.TestCase):
         self.assertEqual(from_file.stdout, from_argument.stdout)
         self.assertEqual(from_stdin.stdout, from_argument.stdout)
 
+    def test_a_recording_cut_inside_its_last_line_replays_the_lines_before_it(self):
+        # As a disk that filled, or a game killed, while the line was written leaves it.
+        recorded = "# a game\n<time=1000000000>\n<+0ms> <Space>\n<+1300ms> <Enter>\n<+900ms> s\n"
+        whole = play("-f", "-", stdin=recorded)
+        for cut in ("<+9", "<+9ms> <Ent", "<+9ms> \xc5"):
+            with self.subTest(cut=cut):
+                replayed = subprocess.run([BINARY, "-f", "-"], input=recorded.encode() + cut.encode("latin-1"),
+                                          capture_output=True, timeout=60)
+                self.assertEqual(replayed.returncode, 2)
+                self.assertEqual(replayed.stdout.decode(), whole.stdout)
+                self.assertEqual(replayed.stderr.decode(),
+                                 "kronobal-script: standard input ends inside line 6, cut short; it is left out\n")
+        # Given on the command line, keys are no recording: a cut is refused there.
+        self.assertEqual(play("<Space> <Ent").returncode, 64)
+
 
 class BadCommandLines(unittest.TestCase):
     def test_are_refused_with_status_64_before_the_game_starts(self):
@@ -202,7 +217,7 @@ class HostileInput(unittest.TestCase):
         for script, where in [
                 (b"E\xc1\x8b", "line 1, byte 2"),           # an overlong K
                 (b"s\n\xe0\x80\xab", "line 2, byte 1"),    # an overlong +
-                (b"s\n j \xc3", "line 2, byte 4"),           # cut short by the end
+                (b"s\n j \xc3\nE", "line 2, byte 4"),        # cut short by a line break
                 (b"\xe2\x82s", "line 1, byte 1"),            # cut short by a key
                 (b"a\xed\xa0\x80", "line 1, byte 2"),       # a surrogate
                 (b"\xf4\x90\x80\x80", "line 1, byte 1"),   # past U+10FFFF
@@ -224,7 +239,7 @@ class HostileInput(unittest.TestCase):
                 (["-f", "-"], "s\u0085".encode(), "no key types the character U+0085"),
                 (["--\x1b]0;title\x07"], None, "unknown option --\\x1B]0;title\\x07"),
                 (["-f", "/nonexistent/\x1b[31m" + "x" * 100], None,
-                 "cannot read /nonexistent/\\x1B[31m" + "x" * 22 + "...: No such file or directory")]:
+                 "cannot read /nonexistent/\\x1B[31m" + "x" * 22 + "..." + "x" * 40 + ": No such file or directory")]:
             result = play_raw(args, stdin=stdin)
             self.refused(result, message, args)
             self.assertFalse(any(b < 0x20 and b != 0x0A for b in result.stderr), result.stderr)

@@ -96,4 +96,21 @@ TEST(ScriptHost, PausesOnlyMoveTheVirtualClockWhichDrivesTheCalendarAndTheTimeOf
     EXPECT_EQ(calendar, 7 * 3600 + 5 * 60 + 11);
 }
 
+TEST(ScriptHost, TheShellGoesAsTheScriptSaysWhereItStandsAmongTheKeys) {
+    // Keys 1 2 3; after key 1 the shell failed, after key 2 it ran 700 ms, after 3 nothing.
+    const std::vector<script::ShellRun> shells = {{0, true, 50}, {1, false, 0}, {2, true, 700}};
+    std::vector<std::string> went;
+    run_with({.keys = {1, 2, 3}, .shells = shells}, [&] {
+        for (int i = 0; i < 3; ++i) {
+            pc::read_key_blocking();
+            const std::int64_t before = pc::machine().host->monotonic_ms();
+            const bool started = pc::run_command_interpreter();
+            went.push_back(std::string(started ? "ran " : "failed ") +
+                           std::to_string(pc::machine().host->monotonic_ms() - before));
+        }
+    });
+    // The one written before any key stands where this game ran none: passed over.
+    EXPECT_EQ(went, (std::vector<std::string>{"failed 0", "ran 700", "ran 0"}));
+}
+
 }  // namespace

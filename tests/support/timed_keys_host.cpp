@@ -6,8 +6,8 @@
 
 namespace harness {
 
-TimedKeysHost::TimedKeysHost(std::vector<TimedKey> keys, bool shell_starts)
-    : keys_(std::move(keys)), shell_starts_(shell_starts) {}
+TimedKeysHost::TimedKeysHost(std::vector<TimedKey> keys, bool shell_starts, std::int64_t shell_ms)
+    : keys_(std::move(keys)), shell_starts_(shell_starts), shell_ms_(shell_ms) {}
 
 void TimedKeysHost::present(const pc::TextScreen& screen) {
     if (record_screens) shown.push_back({now_ms_, screen});
@@ -30,6 +30,7 @@ std::int64_t TimedKeysHost::calendar_seconds() { return FIXED_TIME + now_ms_ / 1
 
 bool TimedKeysHost::run_shell() {
     ++shell_runs_;
+    if (shell_starts_) now_ms_ += shell_ms_;
     return shell_starts_;
 }
 

@@ -18,7 +18,8 @@ struct TimedKey {
 
 class TimedKeysHost final : public pc::Host {
    public:
-    explicit TimedKeysHost(std::vector<TimedKey> keys, bool shell_starts = true);
+    // A shell that starts runs for `shell_ms` of game time; keys due meanwhile come after it.
+    explicit TimedKeysHost(std::vector<TimedKey> keys, bool shell_starts = true, std::int64_t shell_ms = 0);
 
     void present(const pc::TextScreen& screen) override;
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
@@ -45,6 +46,7 @@ class TimedKeysHost final : public pc::Host {
     std::size_t next_ = 0;
     std::int64_t now_ms_ = 0;
     bool shell_starts_;
+    std::int64_t shell_ms_;
     int shell_runs_ = 0;
 };
 

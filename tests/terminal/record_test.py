@@ -2,6 +2,7 @@
 """A game played in a terminal with --record replays with kronobal-script to the same
 screen, the watch's time included; the recording never overwrites a file nor follows a
 symbolic link."""
+import json
 import os
 import re
 import shutil
@@ -10,7 +11,8 @@ import sys
 import time
 import unittest
 
-from tmux_harness import TOP, Pane
+from screen_compare import differences
+from tmux_harness import TOP, Pane, at_a_failed_shell
 
 KRONOBAL, SCRIPT = sys.argv[1:3]
 del sys.argv[1:3]
@@ -56,6 +58,25 @@ class Recording(unittest.TestCase):
         keys = lines[2:]
         self.assertTrue(all(re.fullmatch(r"<\+\d+ms> \S+", line) for line in keys), keys)
         self.assertEqual([line.split()[1] for line in keys][-3:], ["<Enter>", "u", "c"])
+
+    def test_a_boss_key_shell_that_cannot_start_replays_as_it_was_played(self):
+        # The shell is a file that only starts like a program: the game's own message and
+        # a wait for C, which the replay must take too.
+        with at_a_failed_shell("%s --record game.keys; echo $? > status" % KRONOBAL) as pane:
+            for key in ("x", "s", "c", "e"):  # only the C ends the message; the e is a turn's
+                pane.send(key)
+                time.sleep(0.3)
+            pane.wait_for_text("[C].....Hodinky")
+            time.sleep(0.3)  # the menu's last line break
+            cells = pane.cells()
+            with open(pane.path("game.keys")) as f:
+                recorded = f.read()
+            replayed = subprocess.run([SCRIPT, "--json", "-f", "game.keys"], cwd=pane.dir, capture_output=True,
+                                      text=True, timeout=60)
+        self.assertIn("ms> a\n<shell=failed>\n", recorded)
+        self.assertEqual(replayed.returncode, 2, replayed.stderr)
+        shot = json.loads(replayed.stdout.splitlines()[-1])
+        self.assertEqual(differences(cells, shot), [], "\n".join(shot["text"]) + "\n" + recorded)
 
     def test_an_existing_file_or_a_symbolic_link_is_refused_and_left_as_it_was(self):
         for name in ("existing", "link", "dangling"):

@@ -219,6 +219,28 @@ def assert_given_back(test, pane):
                      "out of the alternate screen, the cursor shown")
 
 
+def at_a_failed_shell(game_command):
+    """A Pane running `game_command` (a shell command line that starts kronobal) with $SHELL a
+    file that only starts like a program, so that the boss key cannot start it, taken to that
+    moment: the game's own message, which waits for C."""
+    pane = Pane("until [ -e go ]; do sleep 0.05; done; SHELL=$PWD/bad " + game_command)
+    try:
+        with open(pane.path("bad"), "wb") as f:
+            f.write(b"\x7fELF")
+        os.chmod(pane.path("bad"), 0o755)
+        shutil.copy(os.path.join(TOP, "zodid.fnt"), pane.path("zodid.fnt"))
+        open(pane.path("go"), "w").close()
+        pane.start_game()
+        pane.send("Enter")
+        pane.wait_for_text("Věci, které vidíš:")
+        pane.send("a")
+        pane.wait_for_text("Není dostatek pam")
+    except BaseException:
+        pane.close()
+        raise
+    return pane
+
+
 def process_alive(pid):
     try:
         with open("/proc/%d/stat" % pid) as f:

@@ -35,6 +35,7 @@ const requests = [];
 try {
   await firstFrameAndTitle();
   await playedByKeysAndTaps();
+  await clockFromTheAddress();
 } finally {
   await browser.close();
   server.close();
@@ -164,4 +165,44 @@ async function playedByKeysAndTaps() {
   });
   check(lit <= 9 * 2, `the game's blank last screen is on the canvas (${lit} pixels lit, the cursor at most)`);
   await page.context().close();
+}
+
+// The watch read after a start at ?time=QUERY in UTC, and what the page warned of.
+async function watchAt(query) {
+  const page = await newPage({timezoneId: 'UTC'});
+  const warnings = [];
+  page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
+  let releaseFont;  // a key waiting at the title's first test ends it at once
+  const fontHeld = new Promise((resolve) => { releaseFont = resolve; });
+  await page.route('**/zodid.fnt', async (route) => {
+    await fontHeld;
+    await route.continue();
+  });
+  await page.goto(`${address}?time=${query}`);
+  await page.waitForFunction(() => kronobal.state === 'ready');
+  await page.keyboard.press('Space');
+  releaseFont();
+  await settled(page);
+  for (const key of ['Enter', 'e', 'a', 'Enter', 'e', 'a', 'Enter', 'e', 'a', 'Enter', 'u', 'c']) await press(page, key);
+  const watch = (await page.evaluate(() => kronobal.text())).match(/Je právě: +([0-9]+:[0-9]+):[0-9]+/);
+  await page.context().close();
+  return {shown: watch === null ? null : watch[1], warnings};
+}
+
+// ?time= takes what kronobal-script's --time takes, and the watch is right past 2038.
+async function clockFromTheAddress() {
+  const past2038 = await watchAt('2147490000');
+  check(past2038.shown === '5:00' && past2038.warnings.length === 0,
+        `?time=2147490000, past 2038, sets the watch to 5:00 (shown: ${past2038.shown})`);
+  const last = await watchAt('253402300799');  // the watch is read a few seconds later: 10000
+  check(last.shown === '0:00' && last.warnings.length === 0,
+        `?time=253402300799, the last second of 9999, is taken (shown: ${last.shown})`);
+  for (const bad of ['-1', '18446744073709551617', '253402300800', '1e30', 'abc', '', '%2B5']) {
+    const now = new Date();
+    const {shown, warnings} = await watchAt(bad);
+    const then = new Date();
+    const times = [now, then].map((t) => `${t.getUTCHours()}:${String(t.getUTCMinutes()).padStart(2, '0')}`);
+    check(times.includes(shown) && warnings.length === 1 && warnings[0].includes('ignored'),
+          `?time=${bad} is ignored with one warning (${warnings.length}), the watch shows now (${shown})`);
+  }
 }

@@ -25,7 +25,10 @@ class RecordedWindow(unittest.TestCase):
             self.assertLess(time.monotonic(), deadline, "the window does not show " + what)
             time.sleep(0.2)
 
-    def test_the_replay_of_a_recorded_window_game_draws_what_the_window_shows(self):
+    def play_recorded(self, keys):
+        """kronobal-vga --record game.keys played to the first turn, then `keys`, each with
+        its pause; the recording is replayed by kronobal-script, whose picture the window
+        must show. Returns the recording."""
         display = Display()
         self.addCleanup(display.close)
         folder = tempfile.mkdtemp(prefix="kronobal-window-record-")
@@ -42,13 +45,14 @@ class RecordedWindow(unittest.TestCase):
         time.sleep(0.3)
         display.keys("Return")  # thrown away while the intro rolls
         self.wait_until(shown, xvfb_test.script_picture("<Enter>", folder), "the intro's end")
-        for keys, pause in ((["Return"], 0.7), (["s"], 0.4), (["c"], 0.5)):
-            display.keys(*keys)
+        time.sleep(0.3)  # the intro's last pause throws keys away
+        display.keys("Return")
+        self.wait_until(shown, xvfb_test.script_picture("<Enter> <Enter>", folder), "the first turn")
+        for key, pause in keys:
+            display.keys(key)
             time.sleep(pause)
         with open(os.path.join(folder, "game.keys")) as f:
             recorded = f.read()
-        self.assertRegex(recorded, r"\n<time=\d+>\n")
-        self.assertTrue(recorded.endswith("ms> c\n"), recorded)
         picture = os.path.join(folder, "replay.png")
         replay = subprocess.run([SCRIPT, "-f", "game.keys", "--picture", picture], cwd=folder,
                                 capture_output=True, text=True, timeout=60)
@@ -56,7 +60,19 @@ class RecordedWindow(unittest.TestCase):
         self.wait_until(shown, read_png(picture), "the replay's picture")
         display.close_window(window)
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
+        return recorded
+
+    def test_the_replay_of_a_recorded_window_game_draws_what_the_window_shows(self):
+        recorded = self.play_recorded((("s", 0.4), ("c", 0.5)))
+        self.assertRegex(recorded, r"\n<time=\d+>\n")
+        self.assertTrue(recorded.endswith("ms> c\n"), recorded)
         self.assertEqual(len(re.findall(r"^<\+\d+ms> ", recorded, re.M)), 5)
+
+    def test_a_boss_key_without_a_terminal_replays_as_it_was_played(self):
+        # Started with no terminal, the window has no shell to hand the screen to: the game
+        # says so and waits for C, and the recording says so too.
+        recorded = self.play_recorded((("a", 0.5), ("x", 0.3), ("s", 0.3), ("c", 0.7), ("e", 0.8)))
+        self.assertIn("ms> a\n<shell=failed>\n", recorded)
 
 
 if __name__ == "__main__":

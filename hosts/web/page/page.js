@@ -150,9 +150,16 @@ var kronobal = (function () {
     .then((response) => (response.ok ? response.arrayBuffer() : null))
     .catch(() => null);
 
-  // For tests and replays: ?time=SECONDS fixes the clock at the start (since 1970).
+  // For tests and replays: ?time=SECONDS fixes the clock at the start (since 1970), as
+  // kronobal-script's --time does: decimal digits only, at most the last second of 9999.
+  const LATEST_TIME = '253402300799';
   const asked = new URLSearchParams(window.location.search).get('time');
-  const startTime = asked !== null && /^-?[0-9]+$/.test(asked) ? asked : String(Math.floor(Date.now() / 1000));
+  const digits = asked !== null && /^[0-9]+$/.test(asked) ? asked.replace(/^0+(?=.)/, '') : null;
+  const timeUsable = digits !== null &&
+    (digits.length < LATEST_TIME.length || (digits.length === LATEST_TIME.length && digits <= LATEST_TIME));
+  if (asked !== null && !timeUsable)
+    console.warn(`?time=${JSON.stringify(asked.slice(0, 40))} ignored: it takes seconds since 1970, 0 to ${LATEST_TIME}`);
+  const startTime = timeUsable ? digits : String(Math.floor(Date.now() / 1000));
 
   // A game the page kept goes on, if the player wants it to (saved_game.js).
   const kept = kronobalSavedGame.ask(asked === null);
