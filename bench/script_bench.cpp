@@ -10,7 +10,7 @@
 
 #include "bench/allocation_count.h"
 #include "game/turn_loop.h"
-#include "hosts/script/key_script.h"
+#include "hosts/record/key_script.h"
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
 #include "pc/machine.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "fuzz/fuzz_keys.h"
-#include "hosts/script/script_input.h"
+#include "hosts/record/script_input.h"
 
 int main(int argc, char** argv) {
     int hold_back_ms = 0;

@@ -112,6 +112,11 @@ bool play_turn() {
     return !quit_confirmed();
 }
 
+void start_over() {
+    reset_world();
+    forget_screen_font();
+}
+
 int run_game() {
     pc::seed_random(static_cast<unsigned>(pc::calendar_seconds() & 0xFFFF));
     pc::set_cursor_type(pc::CURSOR_HIDDEN);

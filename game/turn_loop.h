@@ -12,6 +12,10 @@ inline constexpr unsigned char WIN_CHARACTER = 224;
 // Plays one whole game on the attached PC and returns its exit status, always 0.
 int run_game();
 
+// The world, the font file and the win as at program start: for a host that plays more
+// than one game in a process, as one does that replays a recorded game before it goes on.
+void start_over();
+
 // A whole turn screen of `room`: a fresh screen, then the four parts below in order.
 void show_turn_screen(RoomId room);
 

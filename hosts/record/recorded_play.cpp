@@ -4,26 +4,37 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <optional>
 #include <utility>
 
 #include "hosts/record/recording_host.h"
+#include "hosts/record/replaying_host.h"
 #include "hosts/start/quoting.h"
 #include "pc/machine.h"
 
 namespace record {
 
-RecordedPlay::RecordedPlay(std::string program, const std::string& record_path) : program_(std::move(program)) {
-    if (record_path.empty()) return;
-    std::string why;
-    fd_ = create_record_file(record_path, why);
-    if (fd_ < 0) {
-        std::fprintf(stderr, "%s: cannot record to %s: %s\n", program_.c_str(),
-                     start::quote_file_name(record_path).c_str(), why.c_str());
-        refused_ = true;
+RecordedPlay::RecordedPlay(std::string program, const RecordFile& file, Game game)
+    : program_(std::move(program)), game_(std::move(game)) {
+    if (!file.continue_path.empty()) {
+        Continuation continuation = prepare_continuation(file.continue_path, game_, file.look);
+        fd_ = continuation.fd;
+        if (continuation.refusal != 0) {
+            refuse(continuation.refusal, continuation.message);
+        } else if (const std::string why = cut_recording(continuation); !why.empty()) {
+            refuse(EXIT_CANT_CREATE,
+                   "cannot continue " + start::quote_file_name(file.continue_path) + ": cutting its end: " + why);
+        } else {
+            recorded_ = std::move(continuation.recording);
+        }
         return;
     }
-    created_path_ = record_path;
+    if (file.record_path.empty()) return;
+    std::string why;
+    fd_ = create_record_file(file.record_path, why);
+    if (fd_ < 0)
+        refuse(EXIT_CANT_CREATE, "cannot record to " + start::quote_file_name(file.record_path) + ": " + why);
+    else
+        created_path_ = file.record_path;
 }
 
 RecordedPlay::~RecordedPlay() { remove_unplayed_file(); }
@@ -33,17 +44,31 @@ void RecordedPlay::remove_unplayed_file() {
     // Only the file made here: not one that has since been put in its place.
     struct stat made = {};
     struct stat there = {};
-    if (fstat(fd_, &made) == 0 && lstat(created_path_.c_str(), &there) == 0 && made.st_dev == there.st_dev &&
-        made.st_ino == there.st_ino)
+    if (!created_path_.empty() && fstat(fd_, &made) == 0 && lstat(created_path_.c_str(), &there) == 0 &&
+        made.st_dev == there.st_dev && made.st_ino == there.st_ino)
         unlink(created_path_.c_str());
     close(fd_);
     fd_ = -1;
 }
 
-int RecordedPlay::play(pc::Host& host, const std::function<int()>& game) {
-    if (fd_ < 0) return pc::run_machine(host, game);
+void RecordedPlay::refuse(int status, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", program_.c_str(), message.c_str());
+    refusal_ = status;
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+}
+
+int RecordedPlay::play(pc::Host& host) {
+    if (recorded_) {
+        game_.restart();
+        ReplayingHost replaying(*recorded_, &host, std::exchange(fd_, -1));
+        const int status = pc::run_machine(replaying, game_.run);
+        error_ = replaying.error();
+        return status;
+    }
+    if (fd_ < 0) return pc::run_machine(host, game_.run);
     RecordingHost recording(host, std::exchange(fd_, -1));
-    const int status = pc::run_machine(recording, game);
+    const int status = pc::run_machine(recording, game_.run);
     error_ = recording.error();
     return status;
 }

@@ -48,6 +48,15 @@ RecordingHost::RecordingHost(pc::Host& inner, int fd)
     write_line("<time=" + std::to_string(start_seconds_) + ">\n");
 }
 
+RecordingHost::RecordingHost(pc::Host& inner, int fd, const RecordedSoFar& so_far)
+    : inner_(inner),
+      fd_(fd),
+      start_seconds_(so_far.start_seconds),
+      whole_bytes_(lseek(fd, 0, SEEK_END)),
+      now_ms_(so_far.now_ms),
+      last_key_ms_(so_far.last_key_ms),
+      last_wait_ms_(so_far.waited ? so_far.now_ms : -1) {}
+
 RecordingHost::~RecordingHost() {
     if (fd_ >= 0) close(fd_);
 }

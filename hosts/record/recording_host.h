@@ -38,10 +38,21 @@ inline constexpr int EXIT_CANT_CREATE = 73;  // a host's exit status when the fi
 // starts. Returns its descriptor, or -1 with the reason in `error` (and no file left).
 int create_record_file(const std::string& path, std::string& error);
 
+// Where a recorded game stands when it goes on after a replay of its recording.
+struct RecordedSoFar {
+    std::int64_t start_seconds = 0;  // the recording's <time=S>
+    std::int64_t now_ms = 0;         // game time at the game's last wait
+    std::int64_t last_key_ms = 0;    // game time when the last key came
+    bool waited = false;             // whether the game has waited at all
+};
+
 class RecordingHost final : public pc::Host {
    public:
     // Takes over `fd`, made by create_record_file, and writes the start time to it at once.
     RecordingHost(pc::Host& inner, int fd);
+    // Takes over `fd`, a recording opened for appending, and goes on with its game where
+    // `so_far` says it stands: the same start time, the same clock.
+    RecordingHost(pc::Host& inner, int fd, const RecordedSoFar& so_far);
     ~RecordingHost() override;
     RecordingHost(const RecordingHost&) = delete;
     RecordingHost& operator=(const RecordingHost&) = delete;

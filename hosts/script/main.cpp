@@ -4,11 +4,11 @@
 #include <string>
 
 #include "game/turn_loop.h"
+#include "hosts/record/key_script.h"
+#include "hosts/record/script_input.h"
 #include "hosts/script/command_line.h"
-#include "hosts/script/key_script.h"
 #include "hosts/script/picture.h"
 #include "hosts/script/script_host.h"
-#include "hosts/script/script_input.h"
 #include "hosts/script/snapshot.h"
 #include "hosts/script/standard_output.h"
 #include "hosts/start/data_folder.h"

@@ -5,7 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "hosts/script/key_script.h"
+#include "hosts/record/key_replay.h"
+#include "hosts/record/key_script.h"
 #include "pc/host.h"
 
 namespace script {
@@ -25,17 +26,8 @@ struct Snapshot {
     const pc::TextScreen& screen;
 };
 
-// Keys are pressed one at a time, only when the game waits for one: a blocking read with
-// an empty buffer presses the next key at once; a key test presses it only once the game
-// has spent the patience testing since its first test that found the buffer empty; a
-// pause only moves the virtual clock on. When the keys run out while the game waits for
-// one, the game is interrupted with exit status 2.
-//
-// A key with a delay comes at a moment instead: its delay after the key before was pressed
-// (after the start for the first). It is pressed at the first wait that reaches that
-// moment, whatever the wait (a key test needs no patience then, a pause presses it at its
-// end, a blocking read moves the clock on to it), together with the timed keys due at the
-// same moment, as a recording host saw them arrive.
+// The keys are pressed as record::KeyReplay presses them. When the keys run out while the
+// game waits for one, the game is interrupted with exit status 2.
 class ScriptHost final : public pc::Host {
    public:
     using SnapshotSink = std::function<void(const Snapshot&)>;
@@ -56,24 +48,14 @@ class ScriptHost final : public pc::Host {
 
     // Sends the screen last shown to the sink; nothing before the first present.
     void snapshot();
-    int keys_pressed() const { return next_key_; }
+    int keys_pressed() const { return static_cast<int>(replay_.keys_pressed()); }
     int shell_runs() const { return shell_runs_; }
 
    private:
-    void press_next_key(pc::Keyboard& keyboard);
-    bool next_is_timed() const;
-    std::int64_t next_due_ms() const;
-    void press_due_keys(pc::Keyboard& keyboard);
-
     ScriptSettings settings_;
     SnapshotSink sink_;
-    std::size_t next_key_ = 0;
-    std::vector<std::int64_t> delay_before_;  // per key, -1 for a key with none
-    std::int64_t now_ms_ = 0;
-    std::int64_t last_press_ms_ = 0;
-    std::int64_t first_empty_test_ms_ = -1;  // -1: the game has not tested in vain yet
+    record::KeyReplay replay_;
     int shell_runs_ = 0;
-    std::size_t next_shell_ = 0;             // in settings_.shells
     const pc::TextScreen* shown_ = nullptr;  // the screen as the last present showed it
 };
 

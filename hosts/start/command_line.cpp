@@ -19,18 +19,20 @@ Options read_command_line(const Program& program, int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::printf(
-                "usage: %s [--record FILE] [--no-shell]%s\n"
+                "usage: %s [--record FILE | --continue FILE] [--no-shell]%s\n"
                 "%s\n"
-                "  --record FILE  write the game as it is played to FILE, a new file, as a key\n"
-                "                 script; kronobal-script -f FILE replays it\n"
-                "  --no-shell     the boss key runs no shell, for a game offered to strangers\n"
+                "  --record FILE    write the game as it is played to FILE, a new file, as a key\n"
+                "                   script; kronobal-script -f FILE replays it\n"
+                "  --continue FILE  go on with the game recorded in FILE where it was left (a\n"
+                "                   quit at its end taken back), recording on into FILE\n"
+                "  --no-shell       the boss key runs no shell, for a game offered to strangers\n"
                 "%s"
-                "  --help         show this help\n"
-                "  --version      show the version\n"
+                "  --help           show this help\n"
+                "  --version        show the version\n"
                 "The manual: man 6 kronobal.\n",
                 program.name, program.plays_plain ? " [--plain]" : "", program.summary,
-                program.plays_plain ? "  --plain        the game as plain lines of text, without escape sequences:\n"
-                                      "                 for screen readers, braille, serial lines, editors\n"
+                program.plays_plain ? "  --plain          the game as plain lines of text, without escape sequences:\n"
+                                      "                   for screen readers, braille, serial lines, editors\n"
                                     : "");
             options.exit_status = 0;
             return options;
@@ -50,12 +52,21 @@ Options read_command_line(const Program& program, int argc, char** argv) {
             options.record_path = argv[++i];
             continue;
         }
+        if (arg == "--continue") {
+            if (i + 1 >= argc || argv[i + 1][0] == 0) return refuse("--continue takes a file name");
+            if (!options.continue_path.empty()) return refuse("--continue given twice");
+            options.continue_path = argv[++i];
+            continue;
+        }
         if (arg == "--no-shell") {
             options.no_shell = true;
             continue;
         }
         return refuse("unknown argument '" + quote_for_message(arg) + "'");
     }
+    // A continued game is recorded on into the file it came from.
+    if (!options.record_path.empty() && !options.continue_path.empty())
+        return refuse("--record and --continue cannot go together");
     return options;
 }
 

@@ -1,7 +1,7 @@
 // The command line of the games a person plays (kronobal, kronobal-vga): --help,
-// --version, --record FILE, --no-shell and, for the terminal game, --plain; nothing else.
-// kronobal-script reads its own (see hosts/script/command_line.h) with the same exit
-// status for a bad one.
+// --version, --record FILE, --continue FILE, --no-shell and, for the terminal game,
+// --plain; nothing else. kronobal-script reads its own (see hosts/script/command_line.h)
+// with the same exit status for a bad one.
 #pragma once
 
 #include <optional>
@@ -21,6 +21,7 @@ struct Options {
     std::optional<int> exit_status;  // set when the program is done (help, version, an error)
     std::string record_path;         // empty: no recording
     bool plain = false;              // plain lines of text, no escape sequences
+    std::string continue_path;       // a recording to go on with; empty: a new game
     bool no_shell = false;           // the boss key runs no program (a game for strangers)
 };
 

@@ -60,6 +60,7 @@ Options launch(const Program& program, int argc, char** argv) {
     if (enter_data_folder(player)) {
         shell::set_start_directory(player);
         options.record_path = seen_from(player, options.record_path);
+        options.continue_path = seen_from(player, options.continue_path);
     }
     return options;
 }

@@ -14,10 +14,15 @@ constexpr terminal::HighlightColors game_highlights = 1 << kronobal::narrative_c
 constexpr start::Program program = {
     .name = "kronobal", .summary = "Kronobal, a Czech text adventure, played in this terminal.", .plays_plain = true};
 
+// The game, and what a recorded game that goes on needs of it.
+const record::Game game = {
+    .run = kronobal::run_game, .restart = kronobal::start_over, .won = [] { return kronobal::game_won != 0; }};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const start::Options options = start::launch(program, argc, argv);
     if (options.exit_status) return *options.exit_status;
-    return terminal::play_in_terminal(kronobal::run_game, game_highlights, options.record_path, options.plain);
+    return terminal::play_in_terminal(game, game_highlights, {options.record_path, options.continue_path},
+                                      options.plain);
 }

@@ -26,11 +26,11 @@ namespace {
 // Plays the game on `display`, recorded as `recorded` says. `give_back` is called however
 // the game ends.
 template <typename GiveBack>
-int run_on(Display& display, const std::function<int()>& game, record::RecordedPlay& recorded, GiveBack give_back) {
+int run_on(Display& display, record::RecordedPlay& recorded, GiveBack give_back) {
     TerminalHost host(display, STDIN_FILENO);
     int status = 0;
     try {
-        status = recorded.play(host, game);
+        status = recorded.play(host);
     } catch (...) {
         give_back();
         throw;
@@ -40,8 +40,7 @@ int run_on(Display& display, const std::function<int()>& game, record::RecordedP
     return status;
 }
 
-int play_with_curses(const std::function<int()>& game, HighlightColors highlights, record::RecordedPlay& recorded,
-                     const termios& original) {
+int play_with_curses(HighlightColors highlights, record::RecordedPlay& recorded, const termios& original) {
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) return -1;
     configure_curses();
@@ -54,7 +53,7 @@ int play_with_curses(const std::function<int()>& game, HighlightColors highlight
     refresh();
     Painter painter(colors, highlights, glyphs_for_locale(), terminfo_codes(STDOUT_FILENO), STDOUT_FILENO);
     CursesDisplay display(painter, STDOUT_FILENO);
-    return run_on(display, game, recorded, [&] {
+    return run_on(display, recorded, [&] {
         painter.leave();
         endwin();
         delscreen(screen);
@@ -62,10 +61,10 @@ int play_with_curses(const std::function<int()>& game, HighlightColors highlight
     });
 }
 
-int play_plain(const std::function<int()>& game, record::RecordedPlay& recorded, const termios& original) {
+int play_plain(record::RecordedPlay& recorded, const termios& original) {
     signals::set_crash_reset("");
     PlainDisplay display(STDIN_FILENO, STDOUT_FILENO, original);
-    return run_on(display, game, recorded, [&] {
+    return run_on(display, recorded, [&] {
         // What the game wrote after its last wait for a key.
         display.waiting_for_key(pc::machine().screen);
         tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
@@ -74,8 +73,7 @@ int play_plain(const std::function<int()>& game, record::RecordedPlay& recorded,
 
 }  // namespace
 
-int play_in_terminal(const std::function<int()>& game, HighlightColors highlights, const std::string& record_path,
-                     bool plain) {
+int play_in_terminal(const record::Game& game, HighlightColors highlights, const record::RecordFile& file, bool plain) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs("kronobal: standard input and output must be a terminal; for scripted play use kronobal-script\n",
                    stderr);
@@ -86,15 +84,15 @@ int play_in_terminal(const std::function<int()>& game, HighlightColors highlight
     // or unset), the game is played in plain lines.
     plain = plain || !terminal_usable(STDOUT_FILENO);
 
-    record::RecordedPlay recorded("kronobal", record_path);
-    if (recorded.refused()) return record::EXIT_CANT_CREATE;
+    record::RecordedPlay recorded("kronobal", file, game);
+    if (recorded.refusal() != 0) return recorded.refusal();
 
     termios original{};
     tcgetattr(STDIN_FILENO, &original);
     signals::install(STDIN_FILENO, STDOUT_FILENO, original);
-    int status = plain ? -1 : play_with_curses(game, highlights, recorded, original);
+    int status = plain ? -1 : play_with_curses(highlights, recorded, original);
     // A terminal that curses could not take after all is played plain too.
-    if (status < 0 && !signals::ending_signal()) status = play_plain(game, recorded, original);
+    if (status < 0 && !signals::ending_signal()) status = play_plain(recorded, original);
     signals::uninstall();
     // Ended by a signal: the parent (a shell, a service manager) learns which one. A signal
     // before the game began leaves no record file behind.

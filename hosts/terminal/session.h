@@ -4,9 +4,7 @@
 // process can) on a crash.
 #pragma once
 
-#include <functional>
-#include <string>
-
+#include "hosts/record/recorded_play.h"
 #include "hosts/terminal/colors.h"
 
 namespace terminal {
@@ -16,10 +14,11 @@ namespace terminal {
 // standard error, when standard input or output is not a terminal. When a signal stopped
 // it, does not return: once the terminal is back, the process ends by that signal.
 // `highlights` are the colours that a terminal without colour shows in bold. With a
-// `record_path`, the game is recorded to that new file (see hosts/record); 73, after one
-// line on standard error, when it cannot be created. `plain`, or a terminal without a usable
-// description, plays in plain lines with no escape sequence at all (see plain_lines.h).
-int play_in_terminal(const std::function<int()>& game, HighlightColors highlights = 0,
-                     const std::string& record_path = "", bool plain = false);
+// record file, the game is recorded to it, or goes on with the game recorded in it (see
+// hosts/record); when that cannot be, the refusal's status after one line on standard error.
+// `plain`, or a terminal without a usable description, plays in plain lines with no escape
+// sequence at all (see plain_lines.h).
+int play_in_terminal(const record::Game& game, HighlightColors highlights = 0, const record::RecordFile& file = {},
+                     bool plain = false);
 
 }  // namespace terminal

@@ -8,10 +8,14 @@ namespace {
 constexpr start::Program program = {
     .name = "kronobal-vga", .summary = "Kronobal, a Czech text adventure, in a window as the PC's VGA card drew it."};
 
+// The game, and what a recorded game that goes on needs of it.
+const record::Game game = {
+    .run = kronobal::run_game, .restart = kronobal::start_over, .won = [] { return kronobal::game_won != 0; }};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const start::Options options = start::launch(program, argc, argv);
     if (options.exit_status) return *options.exit_status;
-    return window::play_in_window(kronobal::run_game, options.record_path);
+    return window::play_in_window(game, {options.record_path, options.continue_path});
 }

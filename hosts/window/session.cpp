@@ -79,15 +79,15 @@ void close_window(const WindowParts& parts) {
     SDL_Quit();
 }
 
-int play_in_window(const std::function<int()>& game, const std::string& record_path) {
-    record::RecordedPlay recorded("kronobal-vga", record_path);
-    if (recorded.refused()) return record::EXIT_CANT_CREATE;
+int play_in_window(const record::Game& game, const record::RecordFile& file) {
+    record::RecordedPlay recorded("kronobal-vga", file, game);
+    if (recorded.refusal() != 0) return recorded.refusal();
     const std::optional<WindowParts> parts = open_window();
     if (!parts) return 1;
     int status = 0;
     {
         WindowHost host(parts->window, parts->renderer, parts->picture);
-        status = recorded.play(host, game);
+        status = recorded.play(host);
     }
     close_window(*parts);
     recorded.report_stop();

@@ -3,9 +3,10 @@
 
 #include <SDL.h>
 
-#include <functional>
 #include <optional>
 #include <string>
+
+#include "hosts/record/recorded_play.h"
 
 namespace window {
 
@@ -25,8 +26,9 @@ void close_window(const WindowParts& parts);
 
 // Opens the window, runs `game` on a freshly powered PC shown in it and closes it. Returns
 // the game's exit status; 0 when the window was closed or the process asked to quit; 1
-// when no window can be opened. With a `record_path`, the game is recorded to that new file
-// (see hosts/record); 73, after one line on standard error, when it cannot be created.
-int play_in_window(const std::function<int()>& game, const std::string& record_path = "");
+// when no window can be opened. With a record file, the game is recorded to it, or goes on
+// with the game recorded in it (see hosts/record); when that cannot be, the refusal's
+// status after one line on standard error.
+int play_in_window(const record::Game& game, const record::RecordFile& file = {});
 
 }  // namespace window

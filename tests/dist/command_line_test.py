@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Every program answers --help and --version on standard output with status 0; the games
-a person plays take --record FILE and refuse anything else with one line and status 64."""
+a person plays take --record FILE or --continue FILE and refuse anything else, both of those
+together too, with one line and status 64."""
 import os
 import pty
 import shutil
@@ -36,7 +37,8 @@ class CommandLine(unittest.TestCase):
             name = program.rsplit("/", 1)[-1]
             for args in (["--bogus"], ["file"], ["-"], ["--record"], ["--record", ""],
                          ["--record", "a", "--record", "b"], ["--record", "a", "extra"], ["--no-shell", "extra"], ["--help=1"],
-                         ["--bad\x1b[2J"]):
+                         ["--bad\x1b[2J"], ["--continue"], ["--continue", ""], ["--continue", "a", "--continue", "b"],
+                         ["--record", "a", "--continue", "b"], ["--continue", "b", "--record", "a"]):
                 with self.subTest(program=name, args=args):
                     refused = run(program, *args)
                     self.assertEqual(refused.returncode, 64)

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "hosts/script/script_input.h"
+#include "hosts/record/script_input.h"
 #include "model/world_model.h"
 #include "pc/key_codes.h"
 

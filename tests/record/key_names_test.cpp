@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hosts/script/key_script.h"
+#include "hosts/record/key_script.h"
 #include "pc/key_codes.h"
 
 namespace {

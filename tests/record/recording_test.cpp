@@ -9,8 +9,8 @@
 
 #include "game/turn_loop.h"
 #include "hosts/record/key_names.h"
+#include "hosts/record/key_script.h"
 #include "hosts/record/recording_host.h"
-#include "hosts/script/key_script.h"
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
 #include "pc/key_codes.h"
@@ -21,12 +21,7 @@
 
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using harness::read_file;
 
 std::vector<harness::TimedKey> keys_at(std::int64_t at_ms, const std::string& script_text) {
     std::vector<harness::TimedKey> keys;

@@ -1,7 +1,7 @@
 // The two directives of a recorded game: <time=S> and <+Nms>, read and played.
 #include <gtest/gtest.h>
 
-#include "hosts/script/key_script.h"
+#include "hosts/record/key_script.h"
 #include "hosts/script/script_host.h"
 #include "pc/key_codes.h"
 #include "pc/machine.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "game/turn_loop.h"
-#include "hosts/script/key_script.h"
+#include "hosts/record/key_script.h"
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
 #include "model/world_model.h"

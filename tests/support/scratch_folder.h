@@ -1,4 +1,5 @@
-// A folder of its own for a test to write in, removed with all it holds when the test ends.
+// A folder of its own for a test to write in, removed with all it holds when the test ends,
+// and the whole of a file read back.
 #pragma once
 
 #include <stdlib.h>
@@ -6,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,5 +46,13 @@ struct ScratchFolder {
         return name;
     }
 };
+
+// The whole of a file, as bytes; empty when there is none (or it is a folder).
+inline std::string read_file(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 }  // namespace harness

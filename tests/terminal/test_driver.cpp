@@ -118,9 +118,9 @@ int quick_game() {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "shell") return terminal::play_in_terminal(shell_game);
-    if (mode == "screens") return terminal::play_in_terminal(screens_game);
+    if (mode == "shell") return terminal::play_in_terminal({.run = shell_game});
+    if (mode == "screens") return terminal::play_in_terminal({.run = screens_game});
     if (mode == "quick")
-        return terminal::play_in_terminal(quick_game, 0, "", argc > 2 && std::string(argv[2]) == "--plain");
+        return terminal::play_in_terminal({.run = quick_game}, 0, {}, argc > 2 && std::string(argv[2]) == "--plain");
     return 64;
 }

@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 2) return 64;
-    return window::play_in_window([&] {
+    return window::play_in_window({.run = [&] {
         pc::set_cursor_type(pc::CURSOR_HIDDEN);
         pc::stdout_write("shell driver: press a key\n");
         pc::read_key_blocking();
@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
         pc::stdout_write(started ? "started: yes\n" : "started: no\n");
         pc::read_key_blocking();
         return 0;
-    });
+    }});
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/turn_loop.h"
-#include "hosts/script/key_script.h"
+#include "hosts/record/key_script.h"
 #include "hosts/script/script_host.h"
 #include "model/world_model.h"
 #include "tests/support/game_harness.h"

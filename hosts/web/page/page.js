@@ -44,6 +44,7 @@ var kronobal = (function () {
     takeKey() { return keys.length > 0 ? keys.shift() : -1; },
 
     keyArrival(timeoutMs) {
+      kronobalSavedGame.save();
       if (keys.length > 0) return Promise.resolve();
       page.waitingForKey = true;
       settle();
@@ -371,13 +372,16 @@ var kronobal = (function () {
     console.warn(`?time=${JSON.stringify(asked.slice(0, 40))} ignored: it takes seconds since 1970, 0 to ${LATEST_TIME}`);
   const startTime = timeUsable ? digits : String(Math.floor(Date.now() / 1000));
 
+  // A game the page kept goes on, if the player wants it to (saved_game.js).
+  const kept = kronobalSavedGame.ask(asked === null);
+
   Module.noInitialRun = true;
   Module.onRuntimeInitialized = () => {
     page.state = 'ready';
-    font.then((bytes) => {
+    Promise.all([font, kept]).then(([bytes, recording]) => {
       if (bytes !== null) FS.writeFile('zodid.fnt', new Uint8Array(bytes));
       page.state = 'running';
-      callMain([startTime]);
+      callMain([startTime, ...kronobalSavedGame.mainArguments(recording)]);
     });
   };
 

@@ -1,4 +1,4 @@
-#include "hosts/script/key_script.h"
+#include "hosts/record/key_script.h"
 
 #include <gtest/gtest.h>
 

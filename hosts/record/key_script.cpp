@@ -1,5 +1,6 @@
-#include "hosts/script/key_script.h"
+#include "hosts/record/key_script.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -191,6 +192,17 @@ KeyScript parse_key_script(std::string_view text, CutLastLine cut) {
     KeyScriptParser parser;
     if (parser.feed(text)) parser.finish(cut);
     return parser.take_result();
+}
+
+KeyScript parse_recording(std::string_view text) {
+    const std::size_t last_break = text.rfind('\n');
+    const std::size_t whole = last_break == std::string_view::npos ? 0 : last_break + 1;
+    KeyScript script = parse_key_script(text.substr(0, whole));
+    script.cut_last_line = whole < text.size();
+    if (script.cut_last_line)
+        script.cut_line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(whole), '\n')) + 1;
+    script.whole_bytes = whole;
+    return script;
 }
 
 }  // namespace script

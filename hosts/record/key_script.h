@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "hosts/record/key_names.h"
-#include "hosts/script/strict_utf8.h"
+#include "hosts/record/strict_utf8.h"
 #include "pc/codepage.h"
 #include "pc/keyboard.h"
 
@@ -50,15 +50,22 @@ struct KeyScript {
     std::string error;                       // empty when the whole text was understood
     // The text ended inside a line that cannot be whole (a name or a character cut off), as
     // a recording does when the disk filled or the game was killed while writing it; that
-    // line, number cut_line, was left out. Only when the parse was asked to leave it out.
+    // line, number cut_line, was left out. Only when the parse was asked to leave it out,
+    // or by parse_recording, which leaves out any last line without its line break, the
+    // text from whole_bytes on.
     bool cut_last_line = false;
     int cut_line = 0;
+    std::size_t whole_bytes = 0;
 };
 
 // What finish() does with a last line cut short.
 enum class CutLastLine { refuse, leave_out };
 
 KeyScript parse_key_script(std::string_view text, CutLastLine cut = CutLastLine::refuse);
+
+// A recording as a recording host writes it: whole lines, each ending in a line break.
+// A last line without one is a half-written key; it is dropped and cut_last_line set.
+KeyScript parse_recording(std::string_view text);
 
 // The same parse for a script that arrives in pieces: feed() each piece as it is read,
 // then finish(). Parsing stops at the first fault, so a reader can stop reading there.

@@ -1,4 +1,4 @@
-#include "hosts/script/script_input.h"
+#include "hosts/record/script_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "hosts/script/strict_utf8.h"
+#include "hosts/record/strict_utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "hosts/script/key_script.h"
+#include "hosts/record/key_script.h"
 
 namespace script {
 

@@ -1,0 +1,46 @@
+// Going on with a recorded game (--continue FILE): what is checked before the game starts,
+// so that every refusal comes first and leaves the file as it was, and the one change ever
+// made to what the file holds: cutting off a quit at its end, and a half-written last line.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "hosts/record/key_script.h"
+
+namespace record {
+
+inline constexpr int EXIT_NOT_A_RECORDING = 65;  // not a recording, or a game with nothing left to play
+inline constexpr int EXIT_CANT_READ = 66;        // no such file, unreadable, a symbolic link
+
+// The game as the hosts that continue it need it; each host's main.cpp wires it in.
+struct Game {
+    std::function<int()> run{};       // plays a whole game on the PC
+    std::function<void()> restart{};  // the world as at program start, for a second game in one run
+    std::function<bool()> won{};      // whether the game played last was won
+};
+
+struct Continuation {
+    int refusal = 0;              // 0, or the exit status when the game cannot go on; `message` says why
+    std::string message;          // "cannot continue FILE: why"
+    script::KeyScript recording;  // the keys to replay: the whole lines, without a quit at their end
+    std::size_t keep_bytes = 0;   // how much of the file stays; the rest is cut before play goes on
+    std::size_t file_bytes = 0;
+    int fd = -1;  // the file, open for appending; the caller closes it or hands it on
+};
+
+// Whether the recording is replayed once with no one watching before the game goes on, to
+// see how it ends. The look ahead stops the game with a C++ exception; a host that cannot
+// catch one (the browser's build) knows otherwise that its game was neither won nor quit.
+enum class LookAhead { replay, known_unfinished };
+
+// Reads the recording at `path` and sees how it ends: a game still being played goes on
+// from its last key, a game the player quit from the turn before the quit, a won game not
+// at all.
+Continuation prepare_continuation(const std::string& path, const Game& game, LookAhead look = LookAhead::replay);
+
+// Cuts the file to its keep_bytes. Empty, or why it could not be done.
+std::string cut_recording(const Continuation& continuation);
+
+}  // namespace record

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""kronobal-vga --continue on a virtual X display: a game recorded in the window and quit
+goes on at the turn it was quit from, pixel for pixel what kronobal-script draws of the
+recording, and the keys played then replay with the rest to the picture the window shows
+last."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+GAME, SCRIPT = sys.argv[1:3]
+from xvfb_session import SKIP, Display, missing_tools  # noqa: E402
+import xvfb_test  # noqa: E402  (takes GAME and SCRIPT off the command line)
+from pictures import read_png  # noqa: E402
+
+TOP = xvfb_test.TOP
+
+
+class ContinuedWindow(unittest.TestCase):
+    def setUp(self):
+        self.display = Display()
+        self.addCleanup(self.display.close)
+        self.folder = tempfile.mkdtemp(prefix="kronobal-window-continue-")
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        shutil.copy(os.path.join(TOP, "zodid.fnt"), self.folder)
+
+    def start(self, *args):
+        game = subprocess.Popen([GAME, *args], cwd=self.folder, env=self.display.env, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.addCleanup(game.stderr.close)
+        self.addCleanup(lambda: game.poll() is None and game.kill())
+        window = self.display.find_window("Kronobal")
+        return game, window, xvfb_test.WindowPicture(self.display, window)
+
+    def replayed(self):
+        """What kronobal-script draws at the end of the recording as it is now."""
+        picture = os.path.join(self.folder, "replay.png")
+        replay = subprocess.run([SCRIPT, "-f", "game.keys", "--picture", picture], cwd=self.folder,
+                                capture_output=True, text=True, timeout=60)
+        self.assertEqual(replay.returncode, 2, replay.stderr)
+        return read_png(picture)
+
+    def wait_until(self, shown, picture, what):
+        deadline = time.monotonic() + 15
+        while not shown.matches(picture):
+            self.assertLess(time.monotonic(), deadline, "the window does not show " + what)
+            time.sleep(0.05)
+
+    def test_a_quit_window_game_goes_on_where_it_was_quit_and_replays_as_one_game(self):
+        game, window, shown = self.start("--record", "game.keys")
+        self.display.keys("Return")  # the title
+        time.sleep(0.3)
+        self.wait_until(shown, xvfb_test.script_picture("<Enter>", self.folder), "the intro's end")
+        time.sleep(0.5)  # its last pause, whose keys are thrown away
+        # The intro ended, the cigarettes taken, a walk west, the quit question: each key once
+        # the window shows what the one before led to.
+        played = "<Enter>"
+        for key, script_key in (("Return", "<Enter>"), ("e", "E"), ("a", "A"), ("Return", "<Enter>"), ("z", "Z"),
+                                ("k", "K")):
+            self.display.keys(key)
+            played += " " + script_key
+            self.wait_until(shown, xvfb_test.script_picture(played, self.folder), played)
+        self.display.keys("a")
+        self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
+        with open(os.path.join(self.folder, "game.keys")) as f:
+            quit_game = f.read()
+        self.assertEqual([line.split()[-1] for line in quit_game.splitlines()[-2:]], ["k", "a"])
+
+        started = time.monotonic()
+        game, window, shown = self.start("--continue", "game.keys")
+        left_at = self.replayed()  # the quit is cut off already: the game waits on its turn
+        self.wait_until(shown, left_at, "the turn the game was quit from")
+        print("the continued window shows its picture after %.2f s" % (time.monotonic() - started), file=sys.stderr)
+        self.display.keys("v")
+        self.wait_until(shown, xvfb_test.script_picture(played[:-2] + " V", self.folder), "the way back east")
+        self.display.keys("c")
+        self.wait_until(shown, self.replayed(), "the replay's last picture")
+        shown.save(os.path.join(os.environ.get("KRONOBAL_KEEP_PICTURES", self.folder), "continued.png"))
+        self.display.close_window(window)
+        self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
+        with open(os.path.join(self.folder, "game.keys")) as f:
+            both = f.read()
+        self.assertEqual([line.split()[-1] for line in both.splitlines()[-2:]], ["v", "c"])
+        kept = quit_game[:quit_game.rindex("\n", 0, quit_game.rindex("ms> k\n")) + 1]  # up to the quit's line
+        self.assertTrue(both.startswith(kept), both)
+
+
+if __name__ == "__main__":
+    if missing_tools():
+        print("skipped: no %s" % ", ".join(missing_tools()))
+        sys.exit(SKIP)
+    unittest.main()
