@@ -118,6 +118,7 @@ class MeasuringHost : public pc::Host {
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
         inner_.wait_for_input(why, timeout_ms, keyboard);
     }
+    void screen_still(const pc::TextScreen& screen) override { inner_.screen_still(screen); }
     std::int64_t monotonic_ms() override { return inner_.monotonic_ms(); }
     std::int64_t calendar_seconds() override { return inner_.calendar_seconds(); }
     pc::TimeOfDay time_of_day() override { return inner_.time_of_day(); }

@@ -54,7 +54,17 @@ class Host {
     // The monotonic moment before which no key can arrive, as far as the host knows: a replay
     // knows when its next key comes, a person's keys can come at any moment (0).
     virtual std::int64_t no_key_before_ms() { return 0; }
+
+    // The screen stands still for the player to read: the game reads a key now (at every
+    // read, a key typed ahead or not), or begins a pause of at least READING_PAUSE_MS (a
+    // flying line has landed). A host that tells the player what is new (plain lines, a
+    // screen reader's announcements) tells it here, in the game's own time. It must take no
+    // time and no keys: a recording or a replay plays the same with it or without.
+    virtual void screen_still(const TextScreen& /*screen*/) {}
 };
+
+// A pause this long leaves the screen still long enough to read.
+inline constexpr int READING_PAUSE_MS = 250;
 
 // The local time of day at a calendar second (seconds since 1970), in the time zone of the
 // process, worked out in 64 bits: right to the year 9999 and beyond, where time_t is 32

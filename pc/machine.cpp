@@ -54,6 +54,7 @@ void load_user_font(const std::uint8_t* glyphs) { load_font(the_machine.screen, 
 void load_builtin_font() { load_builtin_font(the_machine.screen); }
 
 KeyCode read_key_blocking() {
+    the_machine.host->screen_still(the_machine.screen);
     while (!has_key(the_machine.keyboard)) {
         the_machine.host->present(the_machine.screen);
         the_machine.host->wait_for_input(Wait::key_read, -1, the_machine.keyboard);
@@ -75,6 +76,7 @@ void discard_waiting_keys() {
 void pause_ms(int milliseconds) {
     Host& host = *the_machine.host;
     host.present(the_machine.screen);
+    if (milliseconds >= READING_PAUSE_MS) host.screen_still(the_machine.screen);
     std::int64_t now = host.monotonic_ms();
     if (!the_machine.pause_deadline_running || now - the_machine.pause_deadline > MAX_PAUSE_CATCH_UP_MS) {
         the_machine.pause_deadline = now;

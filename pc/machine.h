@@ -55,7 +55,9 @@ void load_user_font(const std::uint8_t* glyphs);
 void load_builtin_font();
 
 // Keyboard.
-KeyCode read_key_blocking();  // shows the screen first; blocks until a key, no echo
+// Tells the host the screen is still; with no key typed ahead, shows the screen and blocks
+// until a key comes. No echo.
+KeyCode read_key_blocking();
 bool key_waiting();
 void discard_waiting_keys();  // reads and throws away every key now waiting
 
@@ -67,8 +69,9 @@ void discard_waiting_keys();  // reads and throws away every key now waiting
 // over their draws at once, so a replay whose next key is years away reaches it in a step.
 void repeat_until_key(const std::function<void()>& cycle);
 
-// Clock. A pause shows the screen, then waits against a running deadline so that many
-// short pauses add up to their nominal total; keys typed meanwhile are buffered.
+// Clock. A pause shows the screen (a long one tells the host it is still), then waits
+// against a running deadline so that many short pauses add up to their nominal total; keys
+// typed meanwhile are buffered.
 void pause_ms(int milliseconds);
 std::int64_t calendar_seconds();
 TimeOfDay time_of_day();

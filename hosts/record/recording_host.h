@@ -58,6 +58,7 @@ class RecordingHost final : public pc::Host {
     RecordingHost& operator=(const RecordingHost&) = delete;
 
     void present(const pc::TextScreen& screen) override { inner_.present(screen); }
+    void screen_still(const pc::TextScreen& screen) override { inner_.screen_still(screen); }
     // The inner host's wait; each key it put into the keyboard is written, one write per
     // key, so a crash loses at most the key being written.
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;

@@ -31,6 +31,10 @@ class ReplayingHost final : public pc::Host {
     ReplayingHost& operator=(const ReplayingHost&) = delete;
 
     void present(const pc::TextScreen& screen) override;
+    // Nothing stands still for anyone while replaying; then the player's host hears it.
+    void screen_still(const pc::TextScreen& screen) override {
+        if (live_) live_->screen_still(screen);
+    }
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
     std::int64_t monotonic_ms() override;
     std::int64_t calendar_seconds() override;

@@ -11,7 +11,7 @@ class CursesDisplay final : public Display {
     CursesDisplay(Painter& painter, int output_fd) : painter_(painter), output_fd_(output_fd) {}
 
     void present(const pc::TextScreen& screen) override { painter_.present(screen); }
-    void waiting_for_key(const pc::TextScreen&) override {}
+    void screen_still(const pc::TextScreen&) override {}
     bool fits() const override { return painter_.fits(); }
     void give_terminal_away() override;
     void take_terminal_back(const pc::TextScreen* screen) override;

@@ -20,12 +20,14 @@ constexpr int ESCAPE_DELAY_MS = 25;
 
 }  // namespace
 
-bool terminal_usable(int output_fd) {
+TerminalDescription describe_terminal(int output_fd) {
+    const char* name = std::getenv("TERM");
+    if (name == nullptr || *name == 0) return TerminalDescription::not_described;
     int error = 0;
-    if (setupterm(nullptr, output_fd, &error) != OK) return false;
+    if (setupterm(nullptr, output_fd, &error) != OK) return TerminalDescription::not_described;
     const bool places_cursor = !capability("cup").empty();
     del_curterm(cur_term);
-    return places_cursor;
+    return places_cursor ? TerminalDescription::usable : TerminalDescription::cannot_place;
 }
 
 std::string crash_reset_sequence() {

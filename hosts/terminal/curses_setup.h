@@ -7,10 +7,15 @@
 
 namespace terminal {
 
-// Whether TERM names a terminal the game can draw on: one that is known and can place the
-// cursor (TERM=dumb would show a heap of letters; the game plays in plain lines there).
+// What TERM says of the terminal the game would draw on.
+enum class TerminalDescription {
+    usable,         // known, and it can place the cursor
+    cannot_place,   // known, and it cannot (TERM=dumb would show a heap of letters)
+    not_described,  // TERM unset, or naming a terminal this system has no description of
+};
+
 // Asked before newterm, because a newterm that fails leaks what it had set up.
-bool terminal_usable(int output_fd);
+TerminalDescription describe_terminal(int output_fd);
 
 // Input modes: keys one at a time without echo, Ctrl-C and Ctrl-Z still signals, function
 // keys decoded, a short escape delay, reads that never block (the host blocks in poll).

@@ -15,9 +15,10 @@ class Display {
     virtual ~Display() = default;
 
     virtual void present(const pc::TextScreen& screen) = 0;
-    // The game is about to look for keys (wait for one, test for one, or throw away those
-    // typed) with this on its screen: no letter is in flight then.
-    virtual void waiting_for_key(const pc::TextScreen& screen) = 0;
+    // The screen stands still for the player to read: the game reads a key, looks for one,
+    // throws away those typed, or pauses long after a flying line landed (pc::Host's
+    // screen_still). No letter is in flight then.
+    virtual void screen_still(const pc::TextScreen& screen) = 0;
     // Whether the player can see the game at all (the window may be too small).
     virtual bool fits() const = 0;
     // The terminal in its normal mode, for a shell or a suspension...

@@ -67,7 +67,7 @@ void PlainDisplay::take_modes() {
     tcsetattr(input_fd_, TCSADRAIN, &modes);
 }
 
-void PlainDisplay::waiting_for_key(const pc::TextScreen& screen) { write_all(output_fd_, lines_.new_lines(screen)); }
+void PlainDisplay::screen_still(const pc::TextScreen& screen) { write_all(output_fd_, lines_.new_lines(screen)); }
 
 void PlainDisplay::give_terminal_away() { tcsetattr(input_fd_, TCSADRAIN, &original_); }
 

@@ -17,7 +17,7 @@ class PlainDisplay final : public Display {
     PlainDisplay(int input_fd, int output_fd, const termios& original);
 
     void present(const pc::TextScreen&) override {}
-    void waiting_for_key(const pc::TextScreen& screen) override;
+    void screen_still(const pc::TextScreen& screen) override;
     bool fits() const override { return true; }
     void give_terminal_away() override;
     void take_terminal_back(const pc::TextScreen* screen) override;

@@ -10,6 +10,7 @@
 
 #include "hosts/record/recorded_play.h"
 #include "hosts/record/recording_host.h"
+#include "hosts/start/quoting.h"
 #include "hosts/terminal/curses_display.h"
 #include "hosts/terminal/curses_setup.h"
 #include "hosts/terminal/painter.h"
@@ -22,6 +23,17 @@
 namespace terminal {
 
 namespace {
+
+// The line that says why the game plays in plain lines when TERM names no terminal known here.
+std::string plain_lines_notice() {
+    const char* name = std::getenv("TERM");
+    if (name == nullptr || *name == 0)
+        return "kronobal: TERM is not set, so the game plays in plain lines; for the full screen set it, as in "
+               "TERM=xterm-256color kronobal\n";
+    return "kronobal: this system has no terminfo entry for TERM '" + start::quote_for_message(name) +
+           "', so the game plays in plain lines; for the full screen install one or run TERM=xterm-256color "
+           "kronobal\n";
+}
 
 // Plays the game on `display`, recorded as `recorded` says. `give_back` is called however
 // the game ends.
@@ -66,7 +78,7 @@ int play_plain(record::RecordedPlay& recorded, const termios& original) {
     PlainDisplay display(STDIN_FILENO, STDOUT_FILENO, original);
     return run_on(display, recorded, [&] {
         // What the game wrote after its last wait for a key.
-        display.waiting_for_key(pc::machine().screen);
+        display.screen_still(pc::machine().screen);
         tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
     });
 }
@@ -82,10 +94,15 @@ int play_in_terminal(const record::Game& game, HighlightColors highlights, const
     std::setlocale(LC_CTYPE, "");  // the characters the terminal takes; nothing else
     // Without a description of the terminal that can place the cursor (TERM dumb, unknown
     // or unset), the game is played in plain lines.
-    plain = plain || !terminal_usable(STDOUT_FILENO);
+    const TerminalDescription description =
+        plain ? TerminalDescription::cannot_place : describe_terminal(STDOUT_FILENO);
+    plain = description != TerminalDescription::usable;
 
     record::RecordedPlay recorded("kronobal", file, game);
     if (recorded.refusal() != 0) return recorded.refusal();
+    // Plain lines by choice (--plain, TERM=dumb) go without a word; by a TERM this system
+    // does not know, the player learns why the game looks so and how to have the full screen.
+    if (description == TerminalDescription::not_described) std::fputs(plain_lines_notice().c_str(), stderr);
 
     termios original{};
     tcgetattr(STDIN_FILENO, &original);

@@ -36,6 +36,8 @@ void TerminalHost::present(const pc::TextScreen& screen) {
     display_.present(screen);
 }
 
+void TerminalHost::screen_still(const pc::TextScreen& screen) { display_.screen_still(screen); }
+
 std::int64_t TerminalHost::monotonic_ms() { return monotonic_ns() / 1000000; }
 
 std::int64_t TerminalHost::calendar_seconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
@@ -104,9 +106,10 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
     const std::int64_t deadline_ns =
         (monotonic_ms() + (why == pc::Wait::pause && timeout_ms > 0 ? timeout_ms : 0)) * 1000000;
     bool looked = false;
-    // Every look for a key, and the moment keys are thrown away (the title and the intro
-    // done), finds the screen settled: no letter in flight.
-    if (why != pc::Wait::pause && last_screen_ != nullptr) display_.waiting_for_key(*last_screen_);
+    // A look for a key, and the moment keys are thrown away (the title and the intro done),
+    // find the screen settled too: no letter in flight. A read has said so already.
+    if ((why == pc::Wait::key_test || why == pc::Wait::collect) && last_screen_ != nullptr)
+        display_.screen_still(*last_screen_);
     for (;;) {
         handle_signals();
         if (input_ready_) {

@@ -15,6 +15,8 @@ class TerminalHost final : public pc::Host {
     TerminalHost(Display& display, int input_fd);
 
     void present(const pc::TextScreen& screen) override;
+    // Plain lines write what is new here.
+    void screen_still(const pc::TextScreen& screen) override;
     // Blocks in poll() on the terminal and the signals' pipe, never spinning. Ends the
     // game (GameInterrupted with status 0) on a signal that asks it to end (see
     // signals::END) and when the terminal's input has ended. While the window is too small for the game, keys are

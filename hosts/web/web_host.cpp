@@ -11,6 +11,9 @@
 
 EM_JS(int, page_take_key, (), { return kronobal.takeKey(); });
 
+// The page's screen reader hears what is new on the screen.
+EM_JS(void, page_screen_still, (), { kronobal.still(); });
+
 EM_JS(void, page_show, (const void* pixels, int x, int y, int width, int height),
       { kronobal.show(pixels, x, y, width, height); });
 
@@ -49,6 +52,8 @@ std::int64_t WebHost::calendar_seconds() { return start_seconds_ + (monotonic_ms
 bool WebHost::run_shell() { return false; }
 
 void WebHost::present(const pc::TextScreen& screen) { picture_.present(screen, monotonic_ms()); }
+
+void WebHost::screen_still(const pc::TextScreen&) { page_screen_still(); }
 
 void WebHost::show() {
     const vga::PixelRect& unshown = picture_.unshown();

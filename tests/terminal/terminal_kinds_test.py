@@ -20,27 +20,34 @@ NOT_A_TERMINAL = ("kronobal: standard input and output must be a terminal; for s
 # A process waiting for input uses next to no CPU time; a spinning one about all of it.
 IDLE_CPU_SECONDS = 0.1
 NOTICE = "80x24"
+# Plain lines not chosen: the player learns why, and what gives the full screen.
+UNSET_TERM = ("kronobal: TERM is not set, so the game plays in plain lines; for the full screen set it, as in "
+              "TERM=xterm-256color kronobal\n")
+UNKNOWN_TERM = ("kronobal: this system has no terminfo entry for TERM '%s', so the game plays in plain lines; for "
+                "the full screen install one or run TERM=xterm-256color kronobal\n")
 
 
 class TerminalKinds(unittest.TestCase):
     def test_each_terminal_is_played_or_refused_and_given_back_as_it_was(self):
         cases = [
             # name, TERM (None: unset), how standard input is redirected, the one line of
-            # refusal (None: the game plays)
-            ("TERM unset", None, "", None),
-            ("TERM unknown", "no-such-terminal", "", None),
-            ("TERM=dumb", "dumb", "", None),
-            ("TERM=vt100", "vt100", "", None),
-            ("TERM=linux", "linux", "", None),
-            ("input closed", "tmux-256color", "<&-", NOT_A_TERMINAL),
-            ("input at its end", "tmux-256color", "< /dev/null", NOT_A_TERMINAL),
+            # refusal (None: the game plays), what it says on standard error when it plays
+            ("TERM unset", None, "", None, UNSET_TERM),
+            ("TERM unknown", "no-such-terminal", "", None, UNKNOWN_TERM % "no-such-terminal"),
+            ("TERM of control bytes", "bad\x1b[2Jterm", "", None, UNKNOWN_TERM % "bad\\x1B[2Jterm"),
+            ("TERM=dumb", "dumb", "", None, ""),
+            ("TERM=vt100", "vt100", "", None, ""),
+            ("TERM=linux", "linux", "", None, ""),
+            ("input closed", "tmux-256color", "<&-", NOT_A_TERMINAL, None),
+            ("input at its end", "tmux-256color", "< /dev/null", NOT_A_TERMINAL, None),
         ]
         panes = []
         try:
-            for name, term, redirection, refusal in cases:
+            for name, term, redirection, refusal, said in cases:
                 pane = Pane(WRAPPED % redirection, env={"TERM": term})
                 pane.send("Space")  # typed ahead, the key skips the whole title
                 panes.append((name, refusal, pane))
+            saying = {name: said for name, _, _, _, said in cases}
             playing = [(name, pane) for name, refusal, pane in panes if refusal is None]
             for name, refusal, pane in panes:
                 if refusal is None:
@@ -70,7 +77,7 @@ class TerminalKinds(unittest.TestCase):
                     self.assertEqual(pane.wait_for_file("status").strip(), "0")
                     self.assertEqual(pane.wait_for_file("after"), pane.wait_for_file("before"))
                     with open(pane.path("errors")) as f:
-                        self.assertEqual(f.read(), "")
+                        self.assertEqual(f.read(), saying[name])
         finally:
             for _, _, pane in panes:
                 pane.close()

@@ -71,6 +71,7 @@ class QuickHost final : public pc::Host {
         if (why == pc::Wait::key_read && screen_ != nullptr) note_screen();
         terminal_.wait_for_input(why, timeout_ms, keyboard);
     }
+    void screen_still(const pc::TextScreen& screen) override { terminal_.screen_still(screen); }
     std::int64_t monotonic_ms() override { return now_ms_; }
     std::int64_t calendar_seconds() override { return 0; }
     bool run_shell() override { return terminal_.run_shell(); }

@@ -3,7 +3,7 @@
 quick mode): the bytes the terminal host sends, as tmux's screen shows them, are the
 script host's screens cell and colour for cell and colour at every wait for a key; and
 with TERM=dumb the same walkthrough plays to the win in plain lines, with no escape
-byte, each turn's text once and in reading order."""
+byte, each turn's text once and in reading order, the credits after it."""
 import json
 import os
 import re
@@ -135,6 +135,9 @@ class Walkthrough(unittest.TestCase):
         everything = read_written()
         self.assertNotIn(b"\x1b", everything)
         self.assertEqual(everything.decode().count("Medailonek zapadl do stroje přesně"), 1)
+        # The credits fly after the win, each line written once it has landed.
+        after_the_win = everything.decode().split("Medailonek zapadl do stroje přesně")[1]
+        self.assertIn("Zvláštní poděkování patří:\n", after_the_win.replace("\r\n", "\n"))
 
 
 if __name__ == "__main__":

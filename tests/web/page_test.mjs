@@ -355,6 +355,23 @@ async function onAPhoneUpright() {
   check(textView.canvas === 0 && textView.size >= 16 && textView.width <= textView.shown,
         `the text view replaces the picture, ${textView.size} px letters, wrapped to the width`);
   await screenshotFor(page, 'page-phone-text.png');
+
+  // Keys typed ahead, both there before the game looks: E, whose answer is one line, and
+  // the key that reads it. Each screen they pass is told, in the order played.
+  await press(page, 'Space');  // the answer read, back at the crossroads
+  await page.evaluate(() => {
+    window.toldTexts = [];
+    new MutationObserver((changes) => {
+      for (const change of changes) for (const node of change.addedNodes) window.toldTexts.push(node.textContent);
+    }).observe(document.getElementById('news'), {childList: true});
+    for (const [key, code] of [['e', 'KeyE'], [' ', 'Space']])
+      window.dispatchEvent(new KeyboardEvent('keydown', {key, code, bubbles: true}));
+  });
+  await page.waitForFunction(() => kronobal.waitingForKey && kronobal.text().includes('Tady se cesta'));
+  await page.waitForTimeout(300);  // the live region's last word
+  const told = await page.evaluate(() => window.toldTexts);
+  check(told.length === 2 && told[0] === 'Není co vzít!' && told[1].includes('Tady se cesta rozbočuje'),
+        `keys typed ahead: the live region tells each screen they pass, in order (${JSON.stringify(told)})`);
   await page.context().close();
 }
 

@@ -9,8 +9,9 @@ var kronobal = (function () {
   const WIDTH = 720, HEIGHT = 400;          // the picture, in pixels
   const ALT = 1, CTRL = 2, ALT_GRAPH = 4;   // the modifier bits the module reads
   const ROWS = 25;
-  // A picture unchanged this long is a moment to read: a flying line has landed.
-  const QUIET_MS = 300;
+  // Texts told within this long of each other stay in the live region together: keys typed
+  // ahead change the screen faster than a screen reader looks at it.
+  const GATHER_MS = 150;
   // The VGA's 16 colours, as the text view shows them.
   const COLOURS = ['#000', '#00a', '#0a0', '#0aa', '#a00', '#a0a', '#a50', '#aaa',
                    '#555', '#55f', '#5f5', '#5ff', '#f55', '#f5f', '#ff5', '#fff'];
@@ -47,7 +48,6 @@ var kronobal = (function () {
       kronobalSavedGame.save();
       if (keys.length > 0) return Promise.resolve();
       page.waitingForKey = true;
-      settle();
       return new Promise((resolve) => {
         wakeReader = resolve;
         if (timeoutMs >= 0) setTimeout(resolve, timeoutMs);
@@ -63,10 +63,12 @@ var kronobal = (function () {
       paint(x, y, width, height);
       page.frames++;
       if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
-      lastShownMs = performance.now();
-      settled = false;
       if (document.body.classList.contains('text-view')) requestTextView();
     },
+
+    // The game reads a key, or pauses long after a flying line has landed: the screen
+    // stands still to be read.
+    still() { settle(); },
 
     // The screen's text, row by row, as the player reads it: for a screen reader, a test.
     text() { return page.state === 'running' ? UTF8ToString(_kronobal_screen_text()) : ''; },
@@ -195,12 +197,10 @@ var kronobal = (function () {
     });
   }
 
-  // What a screen reader is told: the rows new since the last time, once the game waits
-  // for a key or its picture has stood still. Rows that were there before, or scrolled up
-  // from there, are not said again; a screen drawn anew is said whole.
+  // What a screen reader is told: the rows new since the last time, whenever the game reads
+  // a key (typed ahead or not) or lets a landed line stand. Rows that were there before, or
+  // scrolled up from there, are not said again; a screen drawn anew is said whole.
   let heard = new Array(ROWS).fill('');
-  let lastShownMs = 0;
-  let settled = true;
   function newRows(before, now) {
     for (let shift = 0; shift <= ROWS; ++shift) {
       let kept = true;
@@ -213,7 +213,6 @@ var kronobal = (function () {
 
   function settle() {
     if (page.state !== 'running') return;
-    settled = true;
     const rows = readScreen();
     renderText(rows);
     const now = rows.map((row) => row.text);
@@ -222,19 +221,24 @@ var kronobal = (function () {
     const said = newRows(heard, now).map((text) => text.replace(/\.{4,}/g, ' – ').trim())
       .filter((text) => text !== '');
     heard = now;
-    if (said.length === 0) return;
-    const announcement = said.join('\n');
-    page.announcements++;
-    if (news.textContent === announcement) {
-      news.textContent = '';
-      setTimeout(() => { news.textContent = announcement; }, 100);
-    } else {
-      news.textContent = announcement;
-    }
+    if (said.length > 0) announce(said.join('\n'));
   }
-  setInterval(() => {
-    if (!settled && performance.now() - lastShownMs >= QUIET_MS) settle();
-  }, 100);
+
+  // Each text told is a line of its own in the live region, so a screen reader says it
+  // once, however soon the next one comes. Those told within GATHER_MS of the first stay
+  // together; the next after that clears them.
+  let gathering = false;
+  function announce(text) {
+    page.announcements++;
+    const line = document.createElement('div');
+    line.textContent = text;
+    if (!gathering) {
+      gathering = true;
+      setTimeout(() => { gathering = false; }, GATHER_MS);
+      news.textContent = '';
+    }
+    news.appendChild(line);
+  }
 
   // A browser key event, a button's key name: the PC key, or -1 when the game has none.
   // The module's functions are called directly: while the game sleeps, ccall would wait for
