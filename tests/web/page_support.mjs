@@ -20,9 +20,12 @@ export function finish() {
   }
 }
 
-// Serves `folder` (what scripts/web builds); resolves to the server and its address.
+// Serves `folder` (what scripts/web builds); resolves to the server, its address and the
+// names it was asked for and did not have.
 export async function servePage(folder) {
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+                 '.webmanifest': 'application/manifest+json'};
+  const missing = [];
   const server = createServer((request, response) => {
     const name = new URL(request.url, 'http://127.0.0.1').pathname.replace(/^\/$/, '/index.html');
     try {
@@ -30,12 +33,13 @@ export async function servePage(folder) {
       response.writeHead(200, {'Content-Type': types[extname(name)] ?? 'application/octet-stream'});
       response.end(body);
     } catch {
+      missing.push(name);
       response.writeHead(404);
       response.end();
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {server, address: `http://127.0.0.1:${server.address().port}/`};
+  return {server, address: `http://127.0.0.1:${server.address().port}/`, missing};
 }
 
 // Waits until the game has taken every key and waits for the next.
@@ -43,9 +47,10 @@ export async function settled(page) {
   await page.waitForFunction(() => kronobal.waitingForKey);
 }
 
-// How many of the canvas's pixels differ from the PNG's (base64), -1 when the sizes do.
-export async function pixelsDiffering(page, png) {
-  return page.evaluate(async (png) => {
+// How many of the canvas's pixels differ from the PNG's (base64), -1 when the sizes do. At
+// `across` x `down` each of the PNG's pixels stands for a block of that many on the canvas.
+export async function pixelsDiffering(page, png, across = 1, down = 1) {
+  return page.evaluate(async ({png, across, down}) => {
     const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
                                            {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
@@ -53,11 +58,16 @@ export async function pixelsDiffering(page, png) {
     scratch.drawImage(bitmap, 0, 0);
     const want = scratch.getImageData(0, 0, bitmap.width, bitmap.height).data;
     const canvas = document.getElementById('screen');
-    if (canvas.width !== bitmap.width || canvas.height !== bitmap.height) return -1;
+    if (canvas.width !== bitmap.width * across || canvas.height !== bitmap.height * down) return -1;
     const got = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let count = 0;
-    for (let i = 0; i < got.length; i += 4)
-      if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2] || got[i + 3] !== 255) ++count;
+    for (let y = 0; y < canvas.height; ++y) {
+      for (let x = 0; x < canvas.width; ++x) {
+        const i = (y * canvas.width + x) * 4;
+        const j = (Math.floor(y / down) * bitmap.width + Math.floor(x / across)) * 4;
+        if (got[i] !== want[j] || got[i + 1] !== want[j + 1] || got[i + 2] !== want[j + 2] || got[i + 3] !== 255) ++count;
+      }
+    }
     return count;
-  }, png);
+  }, {png, across, down});
 }

@@ -9,40 +9,17 @@
 // KRONOBAL_WEB_SHOTS=FOLDER saves screenshots of the phone's views there.
 import {execFileSync} from 'node:child_process';
 import {mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync} from 'node:fs';
-import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
-import {extname, join} from 'node:path';
+import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import {chromium} from 'playwright-core';
+import {check, finish, pixelsDiffering, servePage, settled} from './page_support.mjs';
 
 const [pageFolder, scriptBinary, group] = process.argv.slice(2);
 const TIMEOUT_MS = 15000;
-const failures = [];
 
-function check(condition, what) {
-  console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
-  if (!condition) failures.push(what);
-}
-
-// The page's files from 127.0.0.1, and every request the page made; the names it asked
-// for and did not get.
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
-               '.webmanifest': 'application/manifest+json'};
-const missing = [];
-const server = createServer((request, response) => {
-  const name = new URL(request.url, 'http://127.0.0.1').pathname.replace(/^\/$/, '/index.html');
-  try {
-    const body = readFileSync(join(pageFolder, name.slice(1).replace(/\.\.+/g, '')));
-    response.writeHead(200, {'Content-Type': TYPES[extname(name)] ?? 'application/octet-stream'});
-    response.end(body);
-  } catch {
-    missing.push(name);
-    response.writeHead(404);
-    response.end();
-  }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const address = `http://127.0.0.1:${server.address().port}/`;
+// The page's files from 127.0.0.1; the names it asked for and did not get.
+const {server, address, missing} = await servePage(pageFolder);
 
 // What kronobal-script draws at the end of these keys, as PNG bytes; it runs beside the
 // page's copy of the font.
@@ -78,10 +55,7 @@ try {
 check(requests.length > 0 && requests.every((url) => new URL(url).hostname === '127.0.0.1'),
       `every request stays on 127.0.0.1 (${requests.length} made)`);
 check(missing.length === 0, `no request is answered 404 (${missing.join(' ') || 'none'})`);
-if (failures.length > 0) {
-  console.log(`${failures.length} failed`);
-  process.exit(1);
-}
+finish();
 
 async function newPage(options = {}) {
   const context = await browser.newContext({viewport: {width: 1024, height: 700}, ...options});
@@ -134,28 +108,8 @@ async function firstFrameAndTitle() {
 // block of across x down pixels, exactly.
 async function matchesScript(page, keys, what) {
   const expected = scriptPicture(keys);
-  const differing = await page.evaluate(async (png) => {
-    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
-                                           {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
-    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-    scratch.drawImage(bitmap, 0, 0);
-    const want = scratch.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    const canvas = document.getElementById('screen');
-    const {across, down} = kronobal.scale();
-    if (canvas.width !== bitmap.width * across || canvas.height !== bitmap.height * down) return -1;
-    const got = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let count = 0;
-    for (let y = 0; y < canvas.height; ++y) {
-      for (let x = 0; x < canvas.width; ++x) {
-        const i = (y * canvas.width + x) * 4;
-        const j = (Math.floor(y / down) * bitmap.width + Math.floor(x / across)) * 4;
-        if (got[i] !== want[j] || got[i + 1] !== want[j + 1] || got[i + 2] !== want[j + 2] || got[i + 3] !== 255) ++count;
-      }
-    }
-    return count;
-  }, expected);
   const scale = await page.evaluate(() => kronobal.scale());
+  const differing = await pixelsDiffering(page, expected, scale.across, scale.down);
   check(differing === 0, `${what}: the canvas is kronobal-script's picture of ${keys} at ${scale.across}x${scale.down} ` +
                          `(${differing} pixels differ)`);
   // KRONOBAL_WEB_DUMP=FOLDER keeps the pictures that differ, to look at.
@@ -164,11 +118,6 @@ async function matchesScript(page, keys, what) {
     writeFileSync(`${name}.expected.png`, Buffer.from(expected, 'base64'));
     await page.locator('#screen').screenshot({path: `${name}.canvas.png`});
   }
-}
-
-// Waits until the game has taken every key and waits for the next.
-async function settled(page) {
-  await page.waitForFunction(() => kronobal.waitingForKey);
 }
 
 async function press(page, key) {
