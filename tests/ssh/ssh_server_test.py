@@ -26,6 +26,10 @@ BUILD = sys.argv.pop(1)
 SANITIZED = "--sanitized" in sys.argv
 if SANITIZED:
     sys.argv.remove("--sanitized")
+# How soon a game ends once its terminal closes. A sanitized game is slower at everything,
+# its way out too (it looks for leaks there), and under the whole suite's load one took
+# over a second once; the second is held to in the plain build.
+ENDS_WITHIN = 5.0 if SANITIZED else 1.0
 SKIP = 77
 SSHD = "/usr/sbin/sshd"
 PLAYERS = int(os.environ.get("KRONOBAL_SSH_PLAYERS", "100"))
@@ -236,7 +240,7 @@ class GameServer(unittest.TestCase):
         slowest = max(took.values())
         print("closing a client ended its game in %.0f ms at most (%.0f ms on average)"
               % (slowest * 1000, sum(took.values()) / len(took) * 1000))
-        self.assertLess(slowest, 1.0)
+        self.assertLess(slowest, ENDS_WITHIN)
 
     def account_processes(self):
         found = {}
@@ -287,10 +291,12 @@ class GameServer(unittest.TestCase):
                     self.assertEqual(set(self.account_processes().values()), {"kronobal"})
                     self.assertNotIn("shell-", client.text())
                     client.close_terminal()
-                    deadline = time.monotonic() + 1
-                    while alive(games[0]) and time.monotonic() < deadline:
+                    closed = time.monotonic()
+                    while alive(games[0]) and time.monotonic() < closed + ENDS_WITHIN:
                         time.sleep(0.005)
-                    self.assertFalse(alive(games[0]), "the game still runs after its terminal closed")
+                    self.assertFalse(alive(games[0]), "the game still runs %.1f s after its terminal closed"
+                                     % (time.monotonic() - closed))
+                    print("%s: the game ended %.0f ms after its terminal closed" % (way, (time.monotonic() - closed) * 1000))
                 finally:
                     client.close()
                     self.end_the_accounts_processes()
