@@ -144,13 +144,52 @@ std::vector<vga::Pixel> two_step(const vga::Raster& raster, const window::Rect& 
     return pixels;
 }
 
+struct Shown {
+    pc::TextScreen screen;
+    std::vector<vga::Pixel> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+struct Mismatch {
+    double mean = 0;  // the average difference of a colour channel, 0 to 255
+    double off = 0;   // the share of the picture's pixels that differ by more than 32 in a channel
+    bool black_beside = true;
+};
+
+// How far what the window showed is from the two-step scaling of its screen.
+Mismatch mismatch(const Shown& s) {
+    const auto raster = std::make_unique<vga::Raster>();
+    vga::draw(*raster, s.screen, true);
+    const window::Rect place = window::picture_rect(s.width, s.height);
+    const std::vector<vga::Pixel> expected = two_step(*raster, place);
+    double total = 0;
+    int off = 0;
+    for (int y = 0; y < place.height; ++y) {
+        for (int x = 0; x < place.width; ++x) {
+            const vga::Pixel want = expected[y * place.width + x];
+            const vga::Pixel got = s.pixels[(place.y + y) * s.width + place.x + x];
+            int worst = 0;
+            for (const int shift : {16, 8, 0}) {
+                const int difference =
+                    std::abs(static_cast<int>(want >> shift & 0xFF) - static_cast<int>(got >> shift & 0xFF));
+                total += difference;
+                worst = std::max(worst, difference);
+            }
+            if (worst > 32) ++off;
+        }
+    }
+    const double pixels = static_cast<double>(place.width) * place.height;
+    return {.mean = total / (pixels * 3),
+            .off = off / pixels,
+            .black_beside = place.x == 0 || s.pixels[(s.height / 2) * s.width] == 0u};
+}
+
+// A renderer's filter rounds its own way: a small difference on average, and a large one
+// only at a few edges.
+bool close_enough(const Mismatch& m) { return m.mean < 1.0 && m.off < 0.002 && m.black_beside; }
+
 TEST(WindowHost, ThePictureIsSharpAtTheWholeScaleAndSmoothTheRestOfTheWayToFourToThree) {
-    struct Shown {
-        pc::TextScreen screen;
-        std::vector<vga::Pixel> pixels;
-        int width = 0;
-        int height = 0;
-    };
     std::vector<Shown> shown;
     // The offscreen driver's OpenGL surface keeps the size it opened at; the software
     // renderer follows a resized window. (The real window's OpenGL is played on a virtual
@@ -167,10 +206,15 @@ TEST(WindowHost, ThePictureIsSharpAtTheWholeScaleAndSmoothTheRestOfTheWayToFourT
         // The opening size, a laptop's and a full HD screen's.
         for (const auto& [width, height] : {std::pair{720, 540}, std::pair{1280, 800}, std::pair{1920, 1080}}) {
             SDL_SetWindowSize(parts.window, width, height);
-            pc::pause_ms(100);  // a few VGA frames: the new size is shown
+            // A few VGA frames show the new size; a machine under load (the sanitizers
+            // and the whole suite beside) is given up to 2 s more.
             Shown now;
-            now.screen = pc::machine().screen;
-            now.pixels = read_window(parts, now.width, now.height);
+            for (int tries = 0; tries < 20; ++tries) {
+                pc::pause_ms(100);
+                now.screen = pc::machine().screen;
+                now.pixels = read_window(parts, now.width, now.height);
+                if (now.width == width && now.height == height && close_enough(mismatch(now))) break;
+            }
             EXPECT_EQ(now.width, width);
             EXPECT_EQ(now.height, height);
             shown.push_back(std::move(now));
@@ -179,34 +223,10 @@ TEST(WindowHost, ThePictureIsSharpAtTheWholeScaleAndSmoothTheRestOfTheWayToFourT
     });
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     for (const Shown& s : shown) {
-        const auto raster = std::make_unique<vga::Raster>();
-        vga::draw(*raster, s.screen, true);
-        const window::Rect place = window::picture_rect(s.width, s.height);
-        const std::vector<vga::Pixel> expected = two_step(*raster, place);
-        // A renderer's filter rounds its own way: a small difference on average, and a
-        // large one only at a few edges.
-        double total = 0;
-        int off = 0;
-        for (int y = 0; y < place.height; ++y) {
-            for (int x = 0; x < place.width; ++x) {
-                const vga::Pixel want = expected[y * place.width + x];
-                const vga::Pixel got = s.pixels[(place.y + y) * s.width + place.x + x];
-                int worst = 0;
-                for (const int shift : {16, 8, 0}) {
-                    const int difference =
-                        std::abs(static_cast<int>(want >> shift & 0xFF) - static_cast<int>(got >> shift & 0xFF));
-                    total += difference;
-                    worst = std::max(worst, difference);
-                }
-                if (worst > 32) ++off;
-            }
-        }
-        const double pixels = static_cast<double>(place.width) * place.height;
-        EXPECT_LT(total / (pixels * 3), 1.0) << s.width << "x" << s.height;
-        EXPECT_LT(off / pixels, 0.002) << s.width << "x" << s.height;
-        if (place.x > 0) {
-            EXPECT_EQ(s.pixels[(s.height / 2) * s.width], 0u) << "black beside the picture";
-        }
+        const Mismatch m = mismatch(s);
+        EXPECT_LT(m.mean, 1.0) << s.width << "x" << s.height;
+        EXPECT_LT(m.off, 0.002) << s.width << "x" << s.height;
+        EXPECT_TRUE(m.black_beside) << s.width << "x" << s.height << ": black beside the picture";
     }
 }
 
