@@ -53,7 +53,7 @@ constinit const std::array<const char*, COMPUTER_OPENER_COUNT> computer_openers 
     "Připojil~'s~ dráty k ~Spectru~ a zatočil~'s~ klikou ~Megmet~u jako o život.\n"
     "Na displeji se objevilo toto:\n"_k,
     "Displej zůstal prázdný, ať jsi mačkal, co jsi mačkal. Až po chvíli ti\n"
-    "došlo, že se ~Poljot~ zamlžil. Otřel~'s~ ho tedy rukávem a konečně\n"
+    "došlo, že se ~Poljot~ky zamlžily. Otřel~'s~ je tedy rukávem a konečně\n"
     "uviděl~'s~ tohle:\n"_k,
     "Nalil~'s~ do ~Poljot~ek nové tekuté krystaly, zapnul~'s~ počítač a uzřel~'s~:\n"_k,
     "Displej nikde, a tak jsi použil ~kopací a fackovací výstup~ počítače,\n"

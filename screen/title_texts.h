@@ -19,7 +19,7 @@ inline constexpr const char* maker_notice = "(C) Rýčsoft, všechna práva vyko
 // the square thing that falls out is what the treasure gives back.
 inline constexpr const char* intro_text =
     "Po letech bádání, pokusů a hlavně omylů se ti konečně podařilo sestrojit\n"
-    "~stroj času~. Základem se staly dědovy hodinky ~Větrov~, ke kterým jsi přidal\n"
+    "~stroj času~. Základem se staly tvoje hodinky ~Větrov~, ke kterým jsi přidal\n"
     "pár drátů, dvě kola od kočárku, starou ždímačku a kus izolepy. Stroj dostal\n"
     "jméno po hodinkách a stejně jako ony jde, jen když fouká.\n"
     "Na cestu sis přibalil gumové ~Spectrum~ s displejem z hodinek ~Poljot~\n"
@@ -29,10 +29,10 @@ inline constexpr const char* intro_text =
     "Zafoukalo až po dvou týdnech. Stroj se roztočil a ty ses propadl do tmy.\n"
     "Jízda trvala chvilku, nebo taky věčnost - kdo to má poznat, když se ti\n"
     "z té ždímačky točila hlava. Najednou sebou ~Větrov~ škubl, rozklepal se\n"
-    "jako ~Trabant~ na kočičích hlavách a cosi hranatého z něj vypadlo do tmy.\n"
+    "jako ~Trabant~ na kočičích hlavách a cosi hranatého z něj vypadlo.\n"
     "Chvíli bylo slyšet, jak to poskakuje po staletích...\n"
     "...pak se ozvala strašlivá ~RÁNA~...\n"
-    "...a pak už jen ticho.\n"_k;
+    "...a pak jen ticho. Ze stroje zbyly jen hodinky.\n"_k;
 
 // Follows the treasure, on a cleared screen; the credits start after one key.
 inline constexpr const char* winning_text =

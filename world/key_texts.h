@@ -31,9 +31,9 @@ inline constexpr std::array<const char*, KEY_FAILURE_COUNT> key_failure_lines = 
 inline constexpr const char* treasure_text =
     "\nZeď před tebou se rozestoupila a spatřil jsi ~obrovský poklad~. Když ses v něm\n"
     "přehraboval, našel jsi hranatý medailonek. Pořádně sis ho prohlédl a došlo\n"
-    "ti, že by pasoval do tvého stroje času ~Větrov~, pojmenovaného po hodinkách.\n"
+    "ti, že by pasoval do tvých hodinek ~Větrov~, srdce tvého stroje času.\n"
     "...\n"
-    "Vsadil jsi medailonek do stroje, nasedl jsi a hurá - ~domů~!\n"_k;
+    "Vsadil jsi medailonek do hodinek a hurá - ~domů~!\n"_k;
 
 inline constexpr const char* end_wasted_text = "\nPoužil jsi ~konec~, ale ~konec~ to není~!~\n"_k;
 
