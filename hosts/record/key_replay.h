@@ -44,6 +44,7 @@ class KeyReplay {
     std::int64_t last_press_ms() const { return last_press_ms_; }
     std::size_t keys_pressed() const { return next_key_; }
     bool all_pressed() const { return next_key_ >= keys_.size(); }
+    pc::KeyCode key(std::size_t index) const { return keys_[index]; }
 
    private:
     void press_next_key(pc::Keyboard& keyboard);

@@ -70,7 +70,9 @@ void KeyScriptParser::fail(const std::string& what) {
     script_.keys.clear();
     script_.delays.clear();
     script_.shells.clear();
+    script_.screens.clear();
     script_.start_time.reset();
+    script_.version.reset();
 }
 
 void KeyScriptParser::start_line() {
@@ -78,7 +80,10 @@ void KeyScriptParser::start_line() {
                    .delays = script_.delays.size(),
                    .last_delay_ms = script_.delays.empty() ? 0 : script_.delays.back().ms,
                    .shells = script_.shells.size(),
-                   .had_start_time = script_.start_time.has_value()};
+                   .screens = script_.screens.size(),
+                   .had_start_time = script_.start_time.has_value(),
+                   .had_version = script_.version.has_value(),
+                   .last_key_lines = script_.last_key_lines};
 }
 
 // Everything the line being read gave, taken back: a delay it added to one before too.
@@ -87,7 +92,10 @@ void KeyScriptParser::leave_out_line() {
     script_.delays.resize(line_start_.delays);
     if (!script_.delays.empty()) script_.delays.back().ms = line_start_.last_delay_ms;
     script_.shells.resize(line_start_.shells);
+    script_.screens.resize(line_start_.screens);
+    script_.last_key_lines = line_start_.last_key_lines;
     if (!line_start_.had_start_time) script_.start_time.reset();
+    if (!line_start_.had_version) script_.version.reset();
     script_.cut_last_line = true;
     script_.cut_line = line_;
     decoder_ = {};
@@ -103,14 +111,43 @@ bool parse_digits(const std::string& text, std::int64_t max, std::int64_t& out) 
     return out <= max;
 }
 
-constexpr std::int64_t MAX_START_TIME = 253402300799LL;  // the last second of the year 9999
-constexpr std::int64_t MAX_DELAY_MS = 999999999999LL;
+// Exactly 8 hex digits.
+bool parse_hash(const std::string& text, std::uint32_t& out) {
+    if (text.size() != 8 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+    out = static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 16));
+    return true;
+}
+
+// A version as a build names itself: letters, digits and . + - _ ~, not too long.
+bool is_version(const std::string& text) {
+    return !text.empty() && text.size() <= MAX_VERSION_CHARACTERS &&
+           text.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.+-_~") ==
+               std::string::npos;
+}
 
 }  // namespace
 
-// <time=S>, <+Nms> and <shell=...>; false when the name is none of them.
+// <time=S>, <+Nms>, <shell=...>, <version=V> and <screen=H>; false when the name is none
+// of them.
 bool KeyScriptParser::take_directive() {
     std::int64_t number = 0;
+    if (name_.rfind("screen=", 0) == 0) {
+        std::uint32_t hash = 0;
+        if (parse_hash(name_.substr(7), hash))
+            script_.screens.push_back({script_.keys.size(), hash, line_});
+        else
+            fail("<screen=H> takes 8 hex digits, not <" + quote_for_message(name_) + ">");
+        return true;
+    }
+    if (name_.rfind("version=", 0) == 0) {
+        if (!is_version(name_.substr(8)))
+            fail("<version=V> takes a program's version, not <" + quote_for_message(name_) + ">");
+        else if (script_.version)
+            fail("a second <version=V>");
+        else
+            script_.version = name_.substr(8);
+        return true;
+    }
     if (name_.rfind("shell=", 0) == 0) {
         const std::string how = name_.substr(6);
         if (how == "failed")
@@ -152,10 +189,17 @@ void KeyScriptParser::end_name() {
     }
     const auto key = name_characters_ < NAME_KEPT_CHARACTERS ? named_key(name_) : std::nullopt;
     if (!key) return fail("unknown key name <" + quote_for_message(name_) + ">");
-    script_.keys.push_back(*key);
+    push_key(*key);
     name_.clear();
     name_characters_ = 0;
     state_ = State::keys;
+}
+
+void KeyScriptParser::push_key(pc::KeyCode key) {
+    script_.last_key_lines = {
+        script_.last_key_lines[1],
+        KeyLine{.start = line_start_byte_, .first_of_line = script_.keys.size() == line_start_.keys}};
+    script_.keys.push_back(key);
 }
 
 void KeyScriptParser::take_character(char32_t code) {
@@ -163,6 +207,7 @@ void KeyScriptParser::take_character(char32_t code) {
         if (state_ == State::name) return fail("a '<' without its '>' (write <lt> for the key '<')");
         state_ = State::keys;
         ++line_;
+        line_start_byte_ += byte_in_line_;
         byte_in_line_ = 0;
         start_line();
         return;
@@ -182,7 +227,7 @@ void KeyScriptParser::take_character(char32_t code) {
     } else if (code == '<') {
         state_ = State::name;
     } else if (const auto key = pc::typed_key(code)) {
-        script_.keys.push_back(*key);
+        push_key(*key);
     } else {
         return fail("no key types the character " + describe(code));
     }

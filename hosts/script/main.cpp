@@ -43,6 +43,12 @@ int main(int argc, char** argv) {
     settings.keys = std::move(parsed.keys);
     settings.delays = std::move(parsed.delays);
     settings.shells = std::move(parsed.shells);
+    settings.screens = std::move(parsed.screens);
+    settings.version = std::move(parsed.version);
+    settings.turn_screen = kronobal::shows_turn_screen;
+    settings.name = options.keys_file == nullptr            ? std::string("the key script")
+                    : std::string(options.keys_file) == "-" ? std::string("standard input")
+                                                            : start::quote_file_name(options.keys_file);
     if (parsed.start_time && !options.time_given) settings.start_time = *parsed.start_time;
 
     script::StandardOutput out;
@@ -52,6 +58,7 @@ int main(int argc, char** argv) {
     });
     const int status = script::run_scripted(host, kronobal::run_game);
     const int finished = out.finish(status);
+    if (!host.parting().empty()) std::cerr << "kronobal-script: " << host.parting() << "\n";
     if (options.picture != nullptr) {
         const std::string error = script::write_picture(picture_path, pc::machine().screen);
         if (!error.empty()) {

@@ -178,6 +178,48 @@ TEST(Continue, AQuitAtTheEndIsCutOffAndTheGameGoesOnFromTheTurnBeforeIt) {
     }
 }
 
+TEST(Continue, AQuitWithKeysAfterItIsRefusedAndTheFileKeepsThemAll) {
+    harness::ScratchFolder dir;
+    const std::string path = dir.path + "/game.keys";
+    std::vector<std::pair<std::int64_t, std::string>> quitting = first_session;
+    quitting.push_back({21000, "k a"});
+    record_game(path, keys_at(quitting));
+    // Keys after the quit: typed after it, or the file put together by hand.
+    write_file(path, read_file(path) + "<+900ms> z\n<+900ms> j\n");
+    const std::string bytes = read_file(path);
+    const record::Continuation continuation = record::prepare_continuation(path, game);
+    EXPECT_EQ(continuation.refusal, 65) << continuation.message;
+    EXPECT_EQ(continuation.fd, -1);
+    EXPECT_NE(continuation.message.find("quit at key 13, and 2 more keys follow its answer"), std::string::npos)
+        << continuation.message;
+    EXPECT_EQ(read_file(path), bytes);
+}
+
+TEST(Continue, AKeyAfterTheLongestShellIsWrittenSoThatTheFileStillReplaysAndContinues) {
+    harness::ScratchFolder dir;
+    const std::string path = dir.path + "/game.keys";
+    std::vector<std::pair<std::int64_t, std::string>> hidden = first_session;
+    hidden.push_back({20000, "A"});  // the boss key, whose shell is said to have run 31 years
+    record_game(path, keys_at(hidden));
+    std::string text = read_file(path);
+    ASSERT_NE(text.find("<shell=0ms>"), std::string::npos) << text;
+    text.replace(text.find("<shell=0ms>"), 11, "<shell=999999999000ms>");
+    write_file(path, text);
+    const std::string before = read_file(path);
+    const Continued continued = continue_game(path, keys_at({{2500, "V"}}));
+    const std::string after = read_file(path);
+    EXPECT_EQ(after.substr(0, before.size()), before);
+    const script::KeyScript parsed = script::parse_recording(after);
+    EXPECT_EQ(parsed.error, "") << after.substr(before.size());
+    ASSERT_EQ(parsed.delays.size(), parsed.keys.size());
+    EXPECT_GT(parsed.delays.back().ms, script::MAX_DELAY_MS);
+    EXPECT_EQ(after.find("<+999999999999ms> <+", before.size()), before.size()) << after.substr(before.size());
+    EXPECT_EQ(replay(after).final_screen, continued.final_screen);
+    const record::Continuation again = record::prepare_continuation(path, game);
+    EXPECT_EQ(again.refusal, 0) << again.message;
+    if (again.fd >= 0) close(again.fd);
+}
+
 TEST(Continue, AHalfWrittenLastLineIsDroppedAndTheGameGoesOnFromTheLastWholeKey) {
     harness::ScratchFolder dir;
     const std::string path = dir.path + "/game.keys";

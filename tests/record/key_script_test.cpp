@@ -121,4 +121,80 @@ TEST(KeyScript, ALastLineCutShortIsLeftOutWhenAskedAndRefusedOtherwise) {
     EXPECT_EQ(time_cut.keys.size(), 1u);
 }
 
+TEST(KeyScript, AVersionAndTheChecksOfTurnScreensAreReadWhereTheyStand) {
+    const script::KeyScript parsed =
+        parse_key_script("# made so\n<version=1.2.0-rc1+git~5>\n<time=0>\ns\n<screen=0123ABCD>\nj <screen=ffffffff>\n");
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.version, "1.2.0-rc1+git~5");
+    const std::vector<script::ScreenCheck> screens = {{.key_index = 1, .hash = 0x0123ABCD, .line = 5},
+                                                      {.key_index = 2, .hash = 0xFFFFFFFF, .line = 6}};
+    EXPECT_EQ(parsed.screens, screens);
+    EXPECT_EQ(parsed.keys.size(), 2u);
+}
+
+TEST(KeyScript, AVersionOrACheckThatIsNoneIsAnError) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"<screen=0123abc>", "line 1: <screen=H> takes 8 hex digits, not <screen=0123abc>"},
+        {"<screen=0123abcde>", "line 1: <screen=H> takes 8 hex digits, not <screen=0123abcde>"},
+        {"<screen=0123abcg>", "line 1: <screen=H> takes 8 hex digits, not <screen=0123abcg>"},
+        {"<screen=>", "line 1: <screen=H> takes 8 hex digits, not <screen=>"},
+        {"<version=>", "line 1: <version=V> takes a program's version, not <version=>"},
+        {"<version=1 0>", "line 1: <version=V> takes a program's version, not <version=1 0>"},
+        {"<version=1234567890123456789012345>",
+         "line 1: <version=V> takes a program's version, not <version=1234567890123456789012345>"},
+        {"<version=1>\n<version=1>", "line 2: a second <version=V>"},
+    };
+    for (const auto& c : cases) {
+        const script::KeyScript parsed = parse_key_script(c.text);
+        EXPECT_EQ(parsed.error, c.error) << c.text;
+        EXPECT_FALSE(parsed.version.has_value()) << c.text;
+        EXPECT_TRUE(parsed.screens.empty()) << c.text;
+    }
+}
+
+TEST(KeyScript, ALastLineCutShortTakesBackItsVersionAndItsCheck) {
+    const struct {
+        const char* text;
+        std::size_t screens;
+        bool version;
+    } cases[] = {
+        {"<time=0>\ns\n<screen=01234567> <Ent", 0, false},
+        {"<time=0>\ns\n<screen=01234567>\n<version=1.0> <Ent", 1, false},
+        {"<version=1.0>\ns <screen=01234567>\n<screen=01234567> \xC3", 1, true},
+    };
+    for (const auto& c : cases) {
+        const script::KeyScript parsed = parse_key_script(c.text, script::CutLastLine::leave_out);
+        EXPECT_EQ(parsed.error, "") << c.text;
+        EXPECT_TRUE(parsed.cut_last_line) << c.text;
+        EXPECT_EQ(parsed.screens.size(), c.screens) << c.text;
+        EXPECT_EQ(parsed.version.has_value(), c.version) << c.text;
+    }
+}
+
+TEST(KeyScript, TheLastTwoKeysLinesAreKnownForAQuitToBeCutAt) {
+    const struct {
+        const char* text;
+        std::size_t older_start;
+        bool older_first;
+        std::size_t newer_start;
+        bool newer_first;
+    } cases[] = {
+        {"<time=0>\n<+5ms> s\n<+5ms> k\n<+5ms> a\n", 18, true, 27, true},
+        {"<time=0>\ns k\n<+5ms> a\n", 9, false, 13, true},
+        {"<time=0>\ns\n<+5ms> k a\n", 11, true, 11, false},
+        {"<time=0>\ns\n<screen=01234567>\n# k\n<+5ms> k\n<+5ms> <Enter>", 33, true, 42, true},
+    };
+    for (const auto& c : cases) {
+        const script::KeyScript parsed = parse_key_script(c.text);
+        EXPECT_EQ(parsed.error, "") << c.text;
+        EXPECT_EQ(parsed.last_key_lines[0].start, c.older_start) << c.text;
+        EXPECT_EQ(parsed.last_key_lines[0].first_of_line, c.older_first) << c.text;
+        EXPECT_EQ(parsed.last_key_lines[1].start, c.newer_start) << c.text;
+        EXPECT_EQ(parsed.last_key_lines[1].first_of_line, c.newer_first) << c.text;
+    }
+}
+
 }  // namespace
