@@ -254,6 +254,7 @@ def play_on_past_a_full_file(pane):
     what is carried, which cannot be written, then a quit. The game's exit status."""
     shutil.copy(os.path.join(TOP, "zodid.fnt"), pane.path("zodid.fnt"))
     open(pane.path("go"), "w").close()
+
     def at_a_turn(text):
         return "Můžeš jít na:" in text and text.rstrip().endswith("Konec!")
     pane.wait_for(at_a_turn, 20, "the turn screen left off at")
