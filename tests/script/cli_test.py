@@ -167,7 +167,8 @@ class KeysFromFiles(unittest.TestCase):
                     f.write(text)
                 checked = subprocess.run([os.path.abspath(BINARY), "-f", "game.keys"], cwd=folder, capture_output=True, text=True,
                                          timeout=60)
-                unchecked = play("-f", "-", stdin=start + "<+900ms> z\n<+900ms> v\n")
+                unchecked = subprocess.run([os.path.abspath(BINARY), "-f", "-"], cwd=folder, capture_output=True,
+                                           text=True, input=start + "<+900ms> z\n<+900ms> v\n", timeout=60)
                 self.assertEqual((checked.returncode, checked.stderr), (2, said))
                 self.assertEqual(checked.stdout, unchecked.stdout, "the replay goes on")
 
