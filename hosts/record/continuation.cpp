@@ -28,7 +28,7 @@ Refusal read_whole(int fd, std::string& text) {
     struct stat info {};
     if (fstat(fd, &info) != 0) return {EXIT_CANT_READ, std::strerror(errno)};
     if (!S_ISREG(info.st_mode)) return {EXIT_CANT_READ, "not a file a game was recorded in"};
-    if (static_cast<std::size_t>(info.st_size) > script::MAX_SCRIPT_BYTES)
+    if (static_cast<std::size_t>(info.st_size) > MAX_SCRIPT_BYTES)
         return {EXIT_CANT_READ, "a recording is at most 64 MB"};
     text.assign(static_cast<std::size_t>(info.st_size), '\0');
     std::size_t done = 0;
@@ -72,8 +72,7 @@ int open_for_appending(const std::string& path, int read_fd, Refusal& refusal) {
 // Replays the recording with no one watching. Returns how many of its keys the game took
 // before it ended, or -1 when it is still waiting for the player; and where it parted from
 // the recording.
-long keys_taken_by_game(const script::KeyScript& recording, const Game& game, const std::string& name,
-                        std::string& parting) {
+long keys_taken_by_game(const KeyScript& recording, const Game& game, const std::string& name, std::string& parting) {
     game.restart();
     ReplayingHost look_ahead(recording, nullptr, -1, game.turn_screen, name);
     pc::run_machine(look_ahead, game.run);
@@ -100,8 +99,8 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
     refusal = read_whole(read_fd, text);
     if (refusal.status != 0) return refuse(refusal);
 
-    out.recording = script::parse_recording(text);
-    script::KeyScript& recording = out.recording;
+    out.recording = parse_recording(text);
+    KeyScript& recording = out.recording;
     if (!recording.error.empty()) return refuse({EXIT_NOT_A_RECORDING, "not a recording, " + recording.error});
     if (!recording.start_time) return refuse({EXIT_NOT_A_RECORDING, "not a recording: it has no <time=S> line"});
     out.file_bytes = text.size();
@@ -121,15 +120,15 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
             return refuse({EXIT_NOT_A_RECORDING, "that game was quit at key " + std::to_string(taken - 1) + ", and " +
                                                      std::to_string(keys - static_cast<std::size_t>(taken)) +
                                                      " more keys follow its answer"});
-        const script::KeyLine& quit_line = recording.last_key_lines[0];
+        const KeyLine& quit_line = recording.last_key_lines[0];
         if (!quit_line.first_of_line)
             return refuse({EXIT_NOT_A_RECORDING, "not a recording as kronobal writes it: the quit shares a line"});
         const std::size_t quit = keys - 2;
         out.keep_bytes = quit_line.start;
         recording.keys.resize(quit);
-        std::erase_if(recording.delays, [quit](const script::KeyDelay& delay) { return delay.key_index >= quit; });
-        std::erase_if(recording.shells, [quit](const script::ShellRun& run) { return run.key_index > quit; });
-        std::erase_if(recording.screens, [quit](const script::ScreenCheck& check) { return check.key_index > quit; });
+        std::erase_if(recording.delays, [quit](const KeyDelay& delay) { return delay.key_index >= quit; });
+        std::erase_if(recording.shells, [quit](const ShellRun& run) { return run.key_index > quit; });
+        std::erase_if(recording.screens, [quit](const ScreenCheck& check) { return check.key_index > quit; });
     }
 
     out.fd = open_for_appending(path, read_fd, refusal);

@@ -24,10 +24,10 @@ struct Game {
 };
 
 struct Continuation {
-    int refusal = 0;              // 0, or the exit status when the game cannot go on; `message` says why
-    std::string message;          // "cannot continue FILE: why"
-    script::KeyScript recording;  // the keys to replay: the whole lines, without a quit at their end
-    std::size_t keep_bytes = 0;   // how much of the file stays; the rest is cut before play goes on
+    int refusal = 0;             // 0, or the exit status when the game cannot go on; `message` says why
+    std::string message;         // "cannot continue FILE: why"
+    KeyScript recording;         // the keys to replay: the whole lines, without a quit at their end
+    std::size_t keep_bytes = 0;  // how much of the file stays; the rest is cut before play goes on
     std::size_t file_bytes = 0;
     int fd = -1;  // the file, open for appending; the caller closes it or hands it on
     // Empty, or where the look ahead's replay parted from the recording, in one line.

@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "hosts/start/quoting.h"
 #include "pc/codepage.h"
 #include "pc/key_codes.h"
 
-namespace script {
+namespace record {
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string describe(char32_t code) {
 namespace {
 
 // No key's name is longer; a longer one is only kept for its message.
-constexpr std::size_t NAME_KEPT_CHARACTERS = MESSAGE_QUOTE_CHARACTERS + 1;
+constexpr std::size_t NAME_KEPT_CHARACTERS = start::MESSAGE_QUOTE_CHARACTERS + 1;
 
 }  // namespace
 
@@ -136,12 +137,12 @@ bool KeyScriptParser::take_directive() {
         if (parse_hash(name_.substr(7), hash))
             script_.screens.push_back({script_.keys.size(), hash, line_});
         else
-            fail("<screen=H> takes 8 hex digits, not <" + quote_for_message(name_) + ">");
+            fail("<screen=H> takes 8 hex digits, not <" + start::quote_for_message(name_) + ">");
         return true;
     }
     if (name_.rfind("version=", 0) == 0) {
         if (!is_version(name_.substr(8)))
-            fail("<version=V> takes a program's version, not <" + quote_for_message(name_) + ">");
+            fail("<version=V> takes a program's version, not <" + start::quote_for_message(name_) + ">");
         else if (script_.version)
             fail("a second <version=V>");
         else
@@ -156,12 +157,12 @@ bool KeyScriptParser::take_directive() {
                  parse_digits(how.substr(0, how.size() - 2), MAX_DELAY_MS, number))
             script_.shells.push_back({script_.keys.size(), true, number});
         else
-            fail("<shell=Nms> takes whole milliseconds or failed, not <" + quote_for_message(name_) + ">");
+            fail("<shell=Nms> takes whole milliseconds or failed, not <" + start::quote_for_message(name_) + ">");
         return true;
     }
     if (name_.rfind("time=", 0) == 0) {
         if (!parse_digits(name_.substr(5), MAX_START_TIME, number))
-            fail("<time=S> takes calendar seconds since 1970, not <" + quote_for_message(name_) + ">");
+            fail("<time=S> takes calendar seconds since 1970, not <" + start::quote_for_message(name_) + ">");
         else if (script_.start_time)
             fail("a second <time=S>");
         else
@@ -170,7 +171,7 @@ bool KeyScriptParser::take_directive() {
     }
     if (name_.size() > 3 && name_[0] == '+' && name_.ends_with("ms")) {
         if (!parse_digits(name_.substr(1, name_.size() - 3), MAX_DELAY_MS, number))
-            fail("<+Nms> takes whole milliseconds, not <" + quote_for_message(name_) + ">");
+            fail("<+Nms> takes whole milliseconds, not <" + start::quote_for_message(name_) + ">");
         else if (!script_.delays.empty() && script_.delays.back().key_index == script_.keys.size())
             script_.delays.back().ms += number;
         else
@@ -188,7 +189,7 @@ void KeyScriptParser::end_name() {
         return;
     }
     const auto key = name_characters_ < NAME_KEPT_CHARACTERS ? named_key(name_) : std::nullopt;
-    if (!key) return fail("unknown key name <" + quote_for_message(name_) + ">");
+    if (!key) return fail("unknown key name <" + start::quote_for_message(name_) + ">");
     push_key(*key);
     name_.clear();
     name_characters_ = 0;
@@ -250,4 +251,4 @@ KeyScript parse_recording(std::string_view text) {
     return script;
 }
 
-}  // namespace script
+}  // namespace record

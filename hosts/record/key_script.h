@@ -24,11 +24,10 @@
 #include <vector>
 
 #include "hosts/record/key_names.h"
-#include "hosts/record/strict_utf8.h"
 #include "pc/codepage.h"
 #include "pc/keyboard.h"
 
-namespace script {
+namespace record {
 
 // A <+Nms> before keys[key_index]; several before one key add up.
 struct KeyDelay {
@@ -144,7 +143,4 @@ class KeyScriptParser {
     LineStart line_start_;
 };
 
-// The key code of one name as it stands between the brackets, if it is one.
-using record::named_key;
-
-}  // namespace script
+}  // namespace record

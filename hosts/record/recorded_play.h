@@ -54,9 +54,9 @@ class RecordedPlay {
     int fd_ = -1;               // the file, until play hands it on
     std::string created_path_;  // where it was made, when it was
     int refusal_ = 0;
-    std::optional<script::KeyScript> recorded_;  // the keys replayed first, when the game goes on
-    std::string recorded_name_;                  // how messages name it
-    bool parting_told_ = false;                  // the look ahead has said where it parts
+    std::optional<KeyScript> recorded_;  // the keys replayed first, when the game goes on
+    std::string recorded_name_;          // how messages name it
+    bool parting_told_ = false;          // the look ahead has said where it parts
     std::string error_;
     std::string parting_;
 };

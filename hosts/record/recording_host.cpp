@@ -59,8 +59,7 @@ std::string write_all(int fd, const std::string& text) {
 // longest one the reader takes (a shell that ran that long, and a key after it).
 std::string delay_text(std::int64_t ms) {
     std::string out;
-    for (; ms > script::MAX_DELAY_MS; ms -= script::MAX_DELAY_MS)
-        out += "<+" + std::to_string(script::MAX_DELAY_MS) + "ms> ";
+    for (; ms > MAX_DELAY_MS; ms -= MAX_DELAY_MS) out += "<+" + std::to_string(MAX_DELAY_MS) + "ms> ";
     return out + "<+" + std::to_string(ms) + "ms> ";
 }
 
@@ -84,7 +83,7 @@ RecordingHost::RecordingHost(pc::Host& inner, int fd, TurnScreen turn_screen)
       fd_(fd),
       turn_screen_(turn_screen),
       // A clock before 1970 or past the year 9999 starts the game where the reader can take it.
-      start_seconds_(std::clamp<std::int64_t>(inner.calendar_seconds(), 0, script::MAX_START_TIME)),
+      start_seconds_(std::clamp<std::int64_t>(inner.calendar_seconds(), 0, MAX_START_TIME)),
       whole_bytes_(lseek(fd, 0, SEEK_END)) {
     write_line("<time=" + std::to_string(start_seconds_) + ">\n");
 }
@@ -150,7 +149,7 @@ bool RecordingHost::run_shell() {
         return false;
     }
     // No shell runs for 31 years; were one to, its line still reads back.
-    const std::int64_t ran_ms = std::clamp<std::int64_t>(inner_.monotonic_ms() - real_start, 0, script::MAX_DELAY_MS);
+    const std::int64_t ran_ms = std::clamp<std::int64_t>(inner_.monotonic_ms() - real_start, 0, MAX_DELAY_MS);
     now_ms_ += ran_ms;
     write_line("<shell=" + std::to_string(ran_ms) + "ms>\n");
     return true;

@@ -6,7 +6,7 @@
 
 namespace record {
 
-ReplayingHost::ReplayingHost(const script::KeyScript& recording, pc::Host* live, int fd, TurnScreen turn_screen,
+ReplayingHost::ReplayingHost(const KeyScript& recording, pc::Host* live, int fd, TurnScreen turn_screen,
                              std::string name)
     : replay_(recording.keys, recording.delays, recording.shells),
       watch_(recording.screens, recording.version, turn_screen, std::move(name)),

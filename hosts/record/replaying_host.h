@@ -29,7 +29,7 @@ class ReplayingHost final : public pc::Host {
     // ahead at how a recording ends.
     // `turn_screen` and `name`: how turn screens are known and the recording named, to check
     // them; with none, nothing is checked, and the live recorder writes no checks.
-    ReplayingHost(const script::KeyScript& recording, pc::Host* live, int fd, TurnScreen turn_screen = nullptr,
+    ReplayingHost(const KeyScript& recording, pc::Host* live, int fd, TurnScreen turn_screen = nullptr,
                   std::string name = "");
     ~ReplayingHost() override;
     ReplayingHost(const ReplayingHost&) = delete;

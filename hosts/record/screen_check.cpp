@@ -33,8 +33,8 @@ std::string screen_check_line(const pc::TextScreen& screen) {
     return out + ">\n";
 }
 
-PartingWatch::PartingWatch(std::vector<script::ScreenCheck> checks, std::optional<std::string> version,
-                           TurnScreen turn_screen, std::string name)
+PartingWatch::PartingWatch(std::vector<ScreenCheck> checks, std::optional<std::string> version, TurnScreen turn_screen,
+                           std::string name)
     : checks_(std::move(checks)),
       version_(version.value_or("")),
       turn_screen_(version ? turn_screen : nullptr),
@@ -53,7 +53,7 @@ void PartingWatch::screen_still(const pc::TextScreen& screen, const KeyReplay& r
     const std::size_t pressed = replay.keys_pressed();
     // A turn screen the recording shows before this point and this build has passed by.
     if (next_ < checks_.size() && checks_[next_].key_index < pressed) {
-        const script::ScreenCheck& missed = checks_[next_];
+        const ScreenCheck& missed = checks_[next_];
         return part(missed.key_index, replay,
                     "the turn screen checked on line " + std::to_string(missed.line) + " is not shown here");
     }
@@ -63,7 +63,7 @@ void PartingWatch::screen_still(const pc::TextScreen& screen, const KeyReplay& r
         if (replay.all_pressed() && next_ == checks_.size()) return;
         return part(pressed, replay, "this build shows a turn screen there that the recording does not");
     }
-    const script::ScreenCheck& check = checks_[next_++];
+    const ScreenCheck& check = checks_[next_++];
     if (check.hash != screen_hash(screen))
         part(pressed, replay, "the turn screen there is not the one checked on line " + std::to_string(check.line));
 }

@@ -35,7 +35,7 @@ class PartingWatch {
    public:
     // Checks nothing without a turn screen test, or when the recording names no version (it
     // was made before recordings were checked). `name`: how a message names the recording.
-    PartingWatch(std::vector<script::ScreenCheck> checks, std::optional<std::string> version, TurnScreen turn_screen,
+    PartingWatch(std::vector<ScreenCheck> checks, std::optional<std::string> version, TurnScreen turn_screen,
                  std::string name);
 
     // The screen stands still for the player while `replay` replays the recording.
@@ -47,7 +47,7 @@ class PartingWatch {
    private:
     void part(std::size_t keys_pressed, const KeyReplay& replay, const std::string& how);
 
-    std::vector<script::ScreenCheck> checks_;
+    std::vector<ScreenCheck> checks_;
     std::size_t next_ = 0;
     std::string version_;
     TurnScreen turn_screen_;

@@ -30,14 +30,14 @@ int main(int argc, char** argv) {
     const std::string keys_path = players_file(options.keys_file);
     const std::string picture_path = players_file(options.picture);
 
-    script::KeyScript parsed;
+    record::KeyScript parsed;
     if (options.keys_file != nullptr) {
-        script::ScriptRead read = script::read_key_script_file(keys_path);
+        record::ScriptRead read = record::read_key_script_file(keys_path);
         if (!read.read_error.empty()) return script::script_error(read.read_error);
         parsed = std::move(read.script);
         if (!read.warning.empty()) std::cerr << "kronobal-script: " << read.warning << "\n";
     } else {
-        parsed = script::parse_key_script(options.keys_text);
+        parsed = record::parse_key_script(options.keys_text);
     }
     if (!parsed.error.empty()) return script::script_error("bad key script, " + parsed.error);
     settings.keys = std::move(parsed.keys);

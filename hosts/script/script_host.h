@@ -16,14 +16,14 @@ namespace script {
 
 struct ScriptSettings {
     std::vector<pc::KeyCode> keys;
-    std::int64_t start_time = 0;     // calendar seconds at start; seeds the game and drives the watch
-    int patience_ms = 0;             // virtual ms the game must spend testing for a key before one comes
-    bool every_key = false;          // a snapshot each time the game blocks for a key
-    std::vector<KeyDelay> delays{};  // keys that come at a moment of game time, as recorded
-    std::vector<ShellRun> shells{};  // how the boss key's interpreter went, as recorded
+    std::int64_t start_time = 0;             // calendar seconds at start; seeds the game and drives the watch
+    int patience_ms = 0;                     // virtual ms the game must spend testing for a key before one comes
+    bool every_key = false;                  // a snapshot each time the game blocks for a key
+    std::vector<record::KeyDelay> delays{};  // keys that come at a moment of game time, as recorded
+    std::vector<record::ShellRun> shells{};  // how the boss key's interpreter went, as recorded
     // The recording's turn screen checks, compared with the game's own when it names its
     // version and the host is told how to know a turn screen; `name` is how a message names it.
-    std::vector<ScreenCheck> screens{};
+    std::vector<record::ScreenCheck> screens{};
     std::optional<std::string> version{};
     record::TurnScreen turn_screen = nullptr;
     std::string name{};

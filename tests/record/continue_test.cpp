@@ -34,7 +34,7 @@ const record::Game game{kronobal::run_game, harness::new_game, [] { return krono
 std::vector<harness::TimedKey> keys_at(std::vector<std::pair<std::int64_t, std::string>> presses) {
     std::vector<harness::TimedKey> keys;
     for (const auto& [at_ms, text] : presses)
-        for (const pc::KeyCode key : script::parse_key_script(text).keys) keys.push_back({at_ms, key});
+        for (const pc::KeyCode key : record::parse_key_script(text).keys) keys.push_back({at_ms, key});
     return keys;
 }
 
@@ -85,7 +85,7 @@ struct Replayed {
 
 // kronobal-script -f path, the reference.
 Replayed replay(const std::string& text) {
-    const script::KeyScript parsed = script::parse_key_script(text);
+    const record::KeyScript parsed = record::parse_key_script(text);
     EXPECT_EQ(parsed.error, "");
     harness::new_game();
     Replayed out;
@@ -209,10 +209,10 @@ TEST(Continue, AKeyAfterTheLongestShellIsWrittenSoThatTheFileStillReplaysAndCont
     const Continued continued = continue_game(path, keys_at({{2500, "V"}}));
     const std::string after = read_file(path);
     EXPECT_EQ(after.substr(0, before.size()), before);
-    const script::KeyScript parsed = script::parse_recording(after);
+    const record::KeyScript parsed = record::parse_recording(after);
     EXPECT_EQ(parsed.error, "") << after.substr(before.size());
     ASSERT_EQ(parsed.delays.size(), parsed.keys.size());
-    EXPECT_GT(parsed.delays.back().ms, script::MAX_DELAY_MS);
+    EXPECT_GT(parsed.delays.back().ms, record::MAX_DELAY_MS);
     EXPECT_EQ(after.find("<+999999999999ms> <+", before.size()), before.size()) << after.substr(before.size());
     EXPECT_EQ(replay(after).final_screen, continued.final_screen);
     const record::Continuation again = record::prepare_continuation(path, game);

@@ -25,7 +25,7 @@ using harness::read_file;
 
 std::vector<harness::TimedKey> keys_at(std::int64_t at_ms, const std::string& script_text) {
     std::vector<harness::TimedKey> keys;
-    for (const pc::KeyCode key : script::parse_key_script(script_text).keys) keys.push_back({at_ms, key});
+    for (const pc::KeyCode key : record::parse_key_script(script_text).keys) keys.push_back({at_ms, key});
     return keys;
 }
 
@@ -58,7 +58,7 @@ Recorded record_game(const std::vector<harness::TimedKey>& keys, bool shell_star
 }
 
 std::string replay(const std::string& text) {
-    script::KeyScript parsed = script::parse_key_script(text);
+    record::KeyScript parsed = record::parse_key_script(text);
     EXPECT_EQ(parsed.error, "");
     EXPECT_TRUE(parsed.start_time.has_value());
     harness::new_game();
@@ -194,7 +194,7 @@ TEST(Recording, AWriteThatFailsCutsTheFileBackToItsLastWholeLineAndStopsTheRecor
     EXPECT_LT(text.size(), LIMIT);
     EXPECT_GT(text.size(), LIMIT - 16) << "no more than the line that did not fit is gone";
     EXPECT_TRUE(text.ends_with("ms> s\n")) << text;
-    const script::KeyScript parsed = script::parse_key_script(text);
+    const record::KeyScript parsed = record::parse_key_script(text);
     EXPECT_EQ(parsed.error, "");
     EXPECT_GT(parsed.keys.size(), 5u);
     EXPECT_EQ(player.keys_delivered(), 41) << "the game went on unrecorded";
@@ -286,7 +286,7 @@ TEST(Recording, KeysThatComeBetweenTwoLooksAtOneMomentReplayAsTheyWereSeen) {
                 return 0;
             });
         }
-        const script::KeyScript script = script::parse_key_script(read_file(path));
+        const record::KeyScript script = record::parse_key_script(read_file(path));
         ASSERT_EQ(script.error, "");
         script::ScriptHost replay({.keys = script.keys, .delays = script.delays}, nullptr);
         std::string replayed;

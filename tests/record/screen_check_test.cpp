@@ -28,7 +28,7 @@ using harness::read_file;
 // before it is drawn.
 std::vector<harness::TimedKey> keys_from(std::int64_t at_ms, const std::string& text) {
     std::vector<harness::TimedKey> keys;
-    for (const pc::KeyCode key : script::parse_key_script(text).keys) keys.push_back({at_ms += 4000, key});
+    for (const pc::KeyCode key : record::parse_key_script(text).keys) keys.push_back({at_ms += 4000, key});
     return keys;
 }
 
@@ -63,7 +63,7 @@ struct Replayed {
 
 // kronobal-script -f FILE.
 Replayed replay(const std::string& text) {
-    script::KeyScript parsed = script::parse_key_script(text);
+    record::KeyScript parsed = record::parse_key_script(text);
     EXPECT_EQ(parsed.error, "");
     harness::new_game();
     Replayed out;
@@ -106,7 +106,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 std::size_t keys_before(const std::vector<std::string>& lines, std::size_t line) {
     std::size_t keys = 0;
-    for (std::size_t i = 0; i < line; ++i) keys += script::parse_key_script(lines[i]).keys.size();
+    for (std::size_t i = 0; i < line; ++i) keys += record::parse_key_script(lines[i]).keys.size();
     return keys;
 }
 
@@ -194,7 +194,7 @@ TEST(ScreenCheck, AReplayWhoseGameDiffersNamesBothVersionsAndTheKeyWhereTheyPart
     }
     for (Case& c : cases) {
         c.lines[1] = "<version=0.9>";
-        const std::string key = record::key_text(script::parse_key_script(played_keys).keys.at(c.keys - 1));
+        const std::string key = record::key_text(record::parse_key_script(played_keys).keys.at(c.keys - 1));
         const Replayed replayed = replay(joined(c.lines));
         EXPECT_EQ(replayed.parting, versions + ", part after key " + std::to_string(c.keys) + " (" + key +
                                         "): " + c.how + "; the replay goes on")
