@@ -122,8 +122,7 @@ bool parse_hash(const std::string& text, std::uint32_t& out) {
 // A version as a build names itself: letters, digits and . + - _ ~, not too long.
 bool is_version(const std::string& text) {
     return !text.empty() && text.size() <= MAX_VERSION_CHARACTERS &&
-           text.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.+-_~") ==
-               std::string::npos;
+           text.find_first_not_of(VERSION_CHARACTERS) == std::string::npos;
 }
 
 }  // namespace

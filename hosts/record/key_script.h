@@ -58,8 +58,10 @@ struct ScreenCheck {
 inline constexpr std::int64_t MAX_DELAY_MS = 999999999999LL;
 // The greatest S of <time=S>: the last second of the year 9999.
 inline constexpr std::int64_t MAX_START_TIME = 253402300799LL;
-// The longest V of <version=V>.
+// The longest V of <version=V>, and the characters it is made of.
 inline constexpr std::size_t MAX_VERSION_CHARACTERS = 24;
+inline constexpr std::string_view VERSION_CHARACTERS =
+    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.+-_~";
 
 // Where the line of a key begins in the text, and whether an earlier key shares that line.
 struct KeyLine {

@@ -6,6 +6,19 @@
 
 namespace record {
 
+namespace {
+
+// What the recorder writes, the reader takes: the build's version is one <version=V> reads.
+consteval bool readable_version(const char* version) {
+    std::size_t length = 0;
+    for (; version[length] != 0; ++length)
+        if (VERSION_CHARACTERS.find(version[length]) == std::string_view::npos) return false;
+    return length > 0 && length <= MAX_VERSION_CHARACTERS;
+}
+static_assert(readable_version(KRONOBAL_VERSION), "a recording could not read this build's version back");
+
+}  // namespace
+
 const char* program_version() { return KRONOBAL_VERSION; }
 
 std::uint32_t screen_hash(const pc::TextScreen& screen) {
