@@ -83,7 +83,8 @@ class ContinuedWindow(unittest.TestCase):
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
         with open(os.path.join(self.folder, "game.keys")) as f:
             both = f.read()
-        self.assertEqual([line.split()[-1] for line in both.splitlines()[-2:]], ["v", "c"])
+        keys = [line for line in both.splitlines() if not line.startswith("<screen=")]  # the turn screens' checks
+        self.assertEqual([line.split()[-1] for line in keys[-2:]], ["v", "c"])
         kept = quit_game[:quit_game.rindex("\n", 0, quit_game.rindex("ms> k\n")) + 1]  # up to the quit's line
         self.assertTrue(both.startswith(kept), both)
 
