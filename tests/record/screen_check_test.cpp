@@ -229,4 +229,27 @@ TEST(ScreenCheck, AContinuedGameSaysWhereItPartsBeforeItGoesOnAndKeepsCheckingIt
     EXPECT_TRUE(after[lines.size() + 1].starts_with("<screen=")) << after[lines.size() + 1];
 }
 
+TEST(ScreenCheck, ARecordingFromBeforeTheChecksGoesOnWithoutThem) {
+    harness::ScratchFolder dir;
+    std::vector<std::string> lines;
+    for (const std::string& line : lines_of(record_game(played_keys)))
+        if (!line.starts_with("<version=") && !line.starts_with("<screen=")) lines.push_back(line);
+    const std::string path = dir.write("game.keys", joined(lines));
+    const record::Game game{kronobal::run_game, harness::new_game, [] { return kronobal::game_won != 0; },
+                            kronobal::shows_turn_screen};
+    record::Continuation continuation = record::prepare_continuation(path, game);
+    ASSERT_EQ(continuation.refusal, 0) << continuation.message;
+    EXPECT_EQ(continuation.parting, "");
+    harness::new_game();
+    harness::TimedKeysHost player(keys_from(1000, "z v"));
+    {
+        record::ReplayingHost host(continuation.recording, &player, continuation.fd, kronobal::shows_turn_screen);
+        EXPECT_EQ(pc::run_machine(host, kronobal::run_game), 2);
+        EXPECT_EQ(host.parting(), "");
+    }
+    const std::vector<std::string> after = lines_of(read_file(path));
+    ASSERT_EQ(after.size(), lines.size() + 2) << "the two keys, and no check: the file keeps its old form";
+    EXPECT_TRUE(after.back().ends_with("ms> v")) << after.back();
+}
+
 }  // namespace

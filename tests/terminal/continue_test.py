@@ -171,6 +171,23 @@ class Continue(unittest.TestCase):
                 with open(pane.path("game.keys")) as f:
                     self.assertEqual(f.read(), "<time=1000000000>\n")
 
+    def test_a_recording_whose_turn_screen_differs_says_once_where_it_parts_and_plays_on(self):
+        recorded = "<version=0.9>\n<time=1000000000>\n<+300ms> <Space>\n<+30000ms> <Enter>\n<screen=00000000>\n"
+        version = subprocess.run([KRONOBAL, "--version"], capture_output=True, text=True).stdout.split()[-1]
+        with Pane("until [ -e go ]; do sleep 0.05; done; %s --continue game.keys 2> err; echo $? > status"
+                  % KRONOBAL) as pane:
+            with open(pane.path("game.keys"), "w") as f:
+                f.write(recorded)
+            shutil.copy(os.path.join(TOP, "zodid.fnt"), pane.path("zodid.fnt"))
+            open(pane.path("go"), "w").close()
+            pane.wait_for(lambda t: ROOM_0 in t and t.rstrip().endswith("Konec!"), 20, "the first turn")
+            pane.quit()
+            self.assertEqual(pane.wait_for_file("status").strip(), "0")
+            with open(pane.path("err")) as f:
+                self.assertEqual(f.read(), "kronobal: game.keys, recorded by version 0.9, and this build, version %s, "
+                                 "part after key 2 (<Enter>): the turn screen there is not the one checked on "
+                                 "line 5; the replay goes on\n" % version)
+
     def test_a_file_size_limit_stops_the_recording_as_a_full_disk_does(self):
         recorded = walks_recorded(4096 - 6)
         # dash counts the limit in blocks of 512 bytes: the file may not pass 4096.
