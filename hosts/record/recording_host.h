@@ -39,7 +39,8 @@ inline constexpr int EXIT_CANT_CREATE = 73;  // a host's exit status when the fi
 
 // Creates the file for a recording: a new file only, never one that exists, never through a
 // symbolic link, and writes its first lines (a comment and <version=V>), so that a full
-// disk is known before the game starts. Returns its descriptor, or -1 with the reason in `error` (and no file left).
+// disk is known before the game starts. Returns its descriptor, or -1 with the reason in
+// `error` (and no file left).
 int create_record_file(const std::string& path, std::string& error);
 
 // Where a recorded game stands when it goes on after a replay of its recording.
