@@ -20,7 +20,8 @@ TOP = xvfb_test.TOP
 
 class RecordedWindow(unittest.TestCase):
     def wait_until(self, shown, picture, what):
-        deadline = time.monotonic() + 15
+        # The intro alone rolls for 10 s of real time; a loaded machine draws it slower.
+        deadline = time.monotonic() + 40
         while not shown.matches(picture):
             self.assertLess(time.monotonic(), deadline, "the window does not show " + what)
             time.sleep(0.2)
