@@ -48,7 +48,7 @@ Played play(const std::vector<pc::KeyCode>& keys, int times) {
 }
 
 std::vector<pc::KeyCode> parsed(const std::string& text) {
-    script::KeyScript script = script::parse_key_script(text);
+    record::KeyScript script = record::parse_key_script(text);
     if (!script.error.empty()) std::fprintf(stderr, "kronobal_script_bench: %s\n", script.error.c_str());
     return script.keys;
 }
@@ -132,7 +132,7 @@ void report_snapshots() {
 // skipped, not flown. Against a key at the first cycle, so that only the skip is counted.
 void report_far_key() {
     auto replay = [](const char* text) {
-        const script::KeyScript script = script::parse_key_script(text);
+        const record::KeyScript script = record::parse_key_script(text);
         constexpr int TIMES = 1000;
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < TIMES; ++i) {

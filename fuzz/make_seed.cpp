@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: kronobal_fuzz_seed [--hold-back MS] SCRIPT OUTPUT\n", stderr);
         return 64;
     }
-    script::ScriptRead read = script::read_key_script_file(argv[1]);
+    record::ScriptRead read = record::read_key_script_file(argv[1]);
     if (!read.read_error.empty() || !read.script.error.empty()) {
         std::fprintf(stderr, "kronobal_fuzz_seed: %s%s\n", read.read_error.c_str(), read.script.error.c_str());
         return 64;

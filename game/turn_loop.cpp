@@ -38,16 +38,33 @@ void show_exits(RoomId room) {
     pc::set_background_color(pc::BLACK);
 }
 
+namespace {
+
+constexpr const char* menu_line = "V~E~zmi   ~P~rozkoumej   Po~U~žij   P~O~lož   ~C~o neseš   ~A~ntišéf!   ~K~onec!"_k;
+
+}  // namespace
+
 void show_menu_line() {
     // Straight to the console, so without the line breaks' pauses.
     pc::console_line_feed();
     pc::console_line_feed();
     pc::console_line_feed();
     pc::console_carriage_return();
-    print_marked(narrative_colors,
-                 "V~E~zmi   ~P~rozkoumej   Po~U~žij   P~O~lož   ~C~o neseš   ~A~ntišéf!   ~K~onec!"_k);
+    print_marked(narrative_colors, menu_line);
     pc::set_text_color(pc::DARK_GREY);
     pc::set_background_color(pc::BLACK);
+}
+
+bool shows_turn_screen(const pc::TextScreen& screen) {
+    if (screen.cursor_row < 1 || screen.cursor_row > pc::SCREEN_ROWS) return false;
+    const pc::Cell* row = screen.row_cells(screen.cursor_row);
+    int column = 0;
+    for (const char* mark = menu_line; *mark != 0; ++mark) {
+        if (*mark == '~') continue;
+        if (column == screen.columns || row[column].character != static_cast<std::uint8_t>(*mark)) return false;
+        ++column;
+    }
+    return screen.cursor_column == column + 1;
 }
 
 void show_turn_screen(RoomId room) {

@@ -3,6 +3,7 @@
 
 #include "model/world_model.h"
 #include "pc/keyboard.h"
+#include "pc/text_screen.h"
 
 namespace kronobal {
 
@@ -24,6 +25,11 @@ void show_room_description(RoomId room);
 void show_room_items(RoomId room);
 void show_exits(RoomId room);
 void show_menu_line();
+
+// Whether `screen` is a turn screen waiting for its key: the cursor stands just after the
+// menu line, where show_menu_line leaves it and nothing else does. For a host that checks a
+// recording's turn screens; the game itself never needs it.
+bool shows_turn_screen(const pc::TextScreen& screen);
 
 // Draws the turn screen of current_room, reads one key and carries it out. Returns false
 // once the game is over (quit confirmed or won).

@@ -28,7 +28,7 @@ Refusal read_whole(int fd, std::string& text) {
     struct stat info {};
     if (fstat(fd, &info) != 0) return {EXIT_CANT_READ, std::strerror(errno)};
     if (!S_ISREG(info.st_mode)) return {EXIT_CANT_READ, "not a file a game was recorded in"};
-    if (static_cast<std::size_t>(info.st_size) > script::MAX_SCRIPT_BYTES)
+    if (static_cast<std::size_t>(info.st_size) > MAX_SCRIPT_BYTES)
         return {EXIT_CANT_READ, "a recording is at most 64 MB"};
     text.assign(static_cast<std::size_t>(info.st_size), '\0');
     std::size_t done = 0;
@@ -69,25 +69,14 @@ int open_for_appending(const std::string& path, int read_fd, Refusal& refusal) {
     return fd;
 }
 
-// Where the line holding key `key` starts, when no earlier key shares that line; else npos.
-std::size_t line_of_key(std::string_view text, std::size_t key) {
-    std::size_t keys_before = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
-        const std::size_t keys = script::parse_key_script(text.substr(at, end - at)).keys.size();
-        if (keys_before + keys > key) return keys_before == key ? at : std::string_view::npos;
-        keys_before += keys;
-        at = end;
-    }
-    return std::string_view::npos;
-}
-
 // Replays the recording with no one watching. Returns how many of its keys the game took
-// before it ended, or -1 when it is still waiting for the player.
-long keys_taken_by_game(const script::KeyScript& recording, const Game& game) {
+// before it ended, or -1 when it is still waiting for the player; and where it parted from
+// the recording.
+long keys_taken_by_game(const KeyScript& recording, const Game& game, const std::string& name, std::string& parting) {
     game.restart();
-    ReplayingHost look_ahead(recording, nullptr, -1);
+    ReplayingHost look_ahead(recording, nullptr, -1, game.turn_screen, name);
     pc::run_machine(look_ahead, game.run);
+    parting = look_ahead.parting();
     if (look_ahead.replayed()) return -1;
     return static_cast<long>(look_ahead.keys_replayed()) - pc::machine().keyboard.count;
 }
@@ -110,28 +99,36 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
     refusal = read_whole(read_fd, text);
     if (refusal.status != 0) return refuse(refusal);
 
-    out.recording = script::parse_recording(text);
-    script::KeyScript& recording = out.recording;
+    out.recording = parse_recording(text);
+    KeyScript& recording = out.recording;
     if (!recording.error.empty()) return refuse({EXIT_NOT_A_RECORDING, "not a recording, " + recording.error});
     if (!recording.start_time) return refuse({EXIT_NOT_A_RECORDING, "not a recording: it has no <time=S> line"});
     out.file_bytes = text.size();
     out.keep_bytes = recording.whole_bytes;
 
-    const long taken = look == LookAhead::replay ? keys_taken_by_game(recording, game) : -1;
+    const long taken =
+        look == LookAhead::replay ? keys_taken_by_game(recording, game, start::quote_file_name(path), out.parting) : -1;
     if (look == LookAhead::replay && game.won())
         return refuse({EXIT_NOT_A_RECORDING, "that game was won; there is nothing left to play"});
     if (taken >= 0) {
-        // The game ended with the quit question: its last two keys were the quit and the
-        // answer. It goes on from the turn before, as if they had never been pressed.
+        // The game ended with the quit question. Only a quit and its answer that are the
+        // recording's last two keys are cut off: it goes on from the turn before, as if they
+        // had never been pressed. Keys after a quit are never thrown away with it.
         if (taken < 2) return refuse({EXIT_NOT_A_RECORDING, "that game has ended"});
-        const auto quit = static_cast<std::size_t>(taken - 2);
-        const std::size_t cut_at = line_of_key(std::string_view(text).substr(0, recording.whole_bytes), quit);
-        if (cut_at == std::string_view::npos)
+        const std::size_t keys = recording.keys.size();
+        if (static_cast<std::size_t>(taken) < keys)
+            return refuse({EXIT_NOT_A_RECORDING, "that game was quit at key " + std::to_string(taken - 1) + ", and " +
+                                                     std::to_string(keys - static_cast<std::size_t>(taken)) +
+                                                     " more keys follow its answer"});
+        const KeyLine& quit_line = recording.last_key_lines[0];
+        if (!quit_line.first_of_line)
             return refuse({EXIT_NOT_A_RECORDING, "not a recording as kronobal writes it: the quit shares a line"});
-        out.keep_bytes = cut_at;
+        const std::size_t quit = keys - 2;
+        out.keep_bytes = quit_line.start;
         recording.keys.resize(quit);
-        std::erase_if(recording.delays, [quit](const script::KeyDelay& delay) { return delay.key_index >= quit; });
-        std::erase_if(recording.shells, [quit](const script::ShellRun& run) { return run.key_index > quit; });
+        std::erase_if(recording.delays, [quit](const KeyDelay& delay) { return delay.key_index >= quit; });
+        std::erase_if(recording.shells, [quit](const ShellRun& run) { return run.key_index > quit; });
+        std::erase_if(recording.screens, [quit](const ScreenCheck& check) { return check.key_index > quit; });
     }
 
     out.fd = open_for_appending(path, read_fd, refusal);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "hosts/record/key_script.h"
+#include "hosts/record/screen_check.h"
 
 namespace record {
 
@@ -16,18 +17,21 @@ inline constexpr int EXIT_CANT_READ = 66;        // no such file, unreadable, a 
 
 // The game as the hosts that continue it need it; each host's main.cpp wires it in.
 struct Game {
-    std::function<int()> run{};       // plays a whole game on the PC
-    std::function<void()> restart{};  // the world as at program start, for a second game in one run
-    std::function<bool()> won{};      // whether the game played last was won
+    std::function<int()> run{};        // plays a whole game on the PC
+    std::function<void()> restart{};   // the world as at program start, for a second game in one run
+    std::function<bool()> won{};       // whether the game played last was won
+    TurnScreen turn_screen = nullptr;  // whether a screen is a turn screen, to check them
 };
 
 struct Continuation {
-    int refusal = 0;              // 0, or the exit status when the game cannot go on; `message` says why
-    std::string message;          // "cannot continue FILE: why"
-    script::KeyScript recording;  // the keys to replay: the whole lines, without a quit at their end
-    std::size_t keep_bytes = 0;   // how much of the file stays; the rest is cut before play goes on
+    int refusal = 0;             // 0, or the exit status when the game cannot go on; `message` says why
+    std::string message;         // "cannot continue FILE: why"
+    KeyScript recording;         // the keys to replay: the whole lines, without a quit at their end
+    std::size_t keep_bytes = 0;  // how much of the file stays; the rest is cut before play goes on
     std::size_t file_bytes = 0;
     int fd = -1;  // the file, open for appending; the caller closes it or hands it on
+    // Empty, or where the look ahead's replay parted from the recording, in one line.
+    std::string parting;
 };
 
 // Whether the recording is replayed once with no one watching before the game goes on, to

@@ -5,10 +5,10 @@
 
 namespace record {
 
-KeyReplay::KeyReplay(std::vector<pc::KeyCode> keys, const std::vector<script::KeyDelay>& delays,
-                     std::vector<script::ShellRun> shells, int patience_ms)
+KeyReplay::KeyReplay(std::vector<pc::KeyCode> keys, const std::vector<KeyDelay>& delays, std::vector<ShellRun> shells,
+                     int patience_ms)
     : keys_(std::move(keys)), delay_before_(keys_.size(), -1), shells_(std::move(shells)), patience_ms_(patience_ms) {
-    for (const script::KeyDelay& delay : delays)
+    for (const KeyDelay& delay : delays)
         if (delay.key_index < delay_before_.size()) delay_before_[delay.key_index] = delay.ms;
 }
 
@@ -62,7 +62,7 @@ bool KeyReplay::run_shell() {
     // One written where this game ran none is passed over: its keys are not the ones pressed.
     while (next_shell_ < shells_.size() && shells_[next_shell_].key_index < next_key_) ++next_shell_;
     if (next_shell_ == shells_.size() || shells_[next_shell_].key_index != next_key_) return true;
-    const script::ShellRun& run = shells_[next_shell_++];
+    const ShellRun& run = shells_[next_shell_++];
     now_ms_ += run.ms;
     return run.started;
 }

@@ -28,8 +28,8 @@ namespace record {
 // one that started and ended at once.
 class KeyReplay {
    public:
-    KeyReplay(std::vector<pc::KeyCode> keys, const std::vector<script::KeyDelay>& delays,
-              std::vector<script::ShellRun> shells = {}, int patience_ms = 0);
+    KeyReplay(std::vector<pc::KeyCode> keys, const std::vector<KeyDelay>& delays, std::vector<ShellRun> shells = {},
+              int patience_ms = 0);
 
     // One wait of the game: the clock moved on and the keys due pressed into `keyboard`.
     // False when the game needs a key now and none is left.
@@ -44,6 +44,7 @@ class KeyReplay {
     std::int64_t last_press_ms() const { return last_press_ms_; }
     std::size_t keys_pressed() const { return next_key_; }
     bool all_pressed() const { return next_key_ >= keys_.size(); }
+    pc::KeyCode key(std::size_t index) const { return keys_[index]; }
 
    private:
     void press_next_key(pc::Keyboard& keyboard);
@@ -53,7 +54,7 @@ class KeyReplay {
 
     std::vector<pc::KeyCode> keys_;
     std::vector<std::int64_t> delay_before_;  // per key, -1 for a key with none
-    std::vector<script::ShellRun> shells_;
+    std::vector<ShellRun> shells_;
     std::size_t next_shell_ = 0;
     int patience_ms_;
     std::size_t next_key_ = 0;

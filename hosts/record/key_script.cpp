@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "hosts/start/quoting.h"
 #include "pc/codepage.h"
 #include "pc/key_codes.h"
 
-namespace script {
+namespace record {
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string describe(char32_t code) {
 namespace {
 
 // No key's name is longer; a longer one is only kept for its message.
-constexpr std::size_t NAME_KEPT_CHARACTERS = MESSAGE_QUOTE_CHARACTERS + 1;
+constexpr std::size_t NAME_KEPT_CHARACTERS = start::MESSAGE_QUOTE_CHARACTERS + 1;
 
 }  // namespace
 
@@ -70,7 +71,9 @@ void KeyScriptParser::fail(const std::string& what) {
     script_.keys.clear();
     script_.delays.clear();
     script_.shells.clear();
+    script_.screens.clear();
     script_.start_time.reset();
+    script_.version.reset();
 }
 
 void KeyScriptParser::start_line() {
@@ -78,7 +81,10 @@ void KeyScriptParser::start_line() {
                    .delays = script_.delays.size(),
                    .last_delay_ms = script_.delays.empty() ? 0 : script_.delays.back().ms,
                    .shells = script_.shells.size(),
-                   .had_start_time = script_.start_time.has_value()};
+                   .screens = script_.screens.size(),
+                   .had_start_time = script_.start_time.has_value(),
+                   .had_version = script_.version.has_value(),
+                   .last_key_lines = script_.last_key_lines};
 }
 
 // Everything the line being read gave, taken back: a delay it added to one before too.
@@ -87,7 +93,10 @@ void KeyScriptParser::leave_out_line() {
     script_.delays.resize(line_start_.delays);
     if (!script_.delays.empty()) script_.delays.back().ms = line_start_.last_delay_ms;
     script_.shells.resize(line_start_.shells);
+    script_.screens.resize(line_start_.screens);
+    script_.last_key_lines = line_start_.last_key_lines;
     if (!line_start_.had_start_time) script_.start_time.reset();
+    if (!line_start_.had_version) script_.version.reset();
     script_.cut_last_line = true;
     script_.cut_line = line_;
     decoder_ = {};
@@ -103,14 +112,42 @@ bool parse_digits(const std::string& text, std::int64_t max, std::int64_t& out) 
     return out <= max;
 }
 
-constexpr std::int64_t MAX_START_TIME = 253402300799LL;  // the last second of the year 9999
-constexpr std::int64_t MAX_DELAY_MS = 999999999999LL;
+// Exactly 8 hex digits.
+bool parse_hash(const std::string& text, std::uint32_t& out) {
+    if (text.size() != 8 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+    out = static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 16));
+    return true;
+}
+
+// A version as a build names itself: letters, digits and . + - _ ~, not too long.
+bool is_version(const std::string& text) {
+    return !text.empty() && text.size() <= MAX_VERSION_CHARACTERS &&
+           text.find_first_not_of(VERSION_CHARACTERS) == std::string::npos;
+}
 
 }  // namespace
 
-// <time=S>, <+Nms> and <shell=...>; false when the name is none of them.
+// <time=S>, <+Nms>, <shell=...>, <version=V> and <screen=H>; false when the name is none
+// of them.
 bool KeyScriptParser::take_directive() {
     std::int64_t number = 0;
+    if (name_.rfind("screen=", 0) == 0) {
+        std::uint32_t hash = 0;
+        if (parse_hash(name_.substr(7), hash))
+            script_.screens.push_back({script_.keys.size(), hash, line_});
+        else
+            fail("<screen=H> takes 8 hex digits, not <" + start::quote_for_message(name_) + ">");
+        return true;
+    }
+    if (name_.rfind("version=", 0) == 0) {
+        if (!is_version(name_.substr(8)))
+            fail("<version=V> takes a program's version, not <" + start::quote_for_message(name_) + ">");
+        else if (script_.version)
+            fail("a second <version=V>");
+        else
+            script_.version = name_.substr(8);
+        return true;
+    }
     if (name_.rfind("shell=", 0) == 0) {
         const std::string how = name_.substr(6);
         if (how == "failed")
@@ -119,12 +156,12 @@ bool KeyScriptParser::take_directive() {
                  parse_digits(how.substr(0, how.size() - 2), MAX_DELAY_MS, number))
             script_.shells.push_back({script_.keys.size(), true, number});
         else
-            fail("<shell=Nms> takes whole milliseconds or failed, not <" + quote_for_message(name_) + ">");
+            fail("<shell=Nms> takes whole milliseconds or failed, not <" + start::quote_for_message(name_) + ">");
         return true;
     }
     if (name_.rfind("time=", 0) == 0) {
         if (!parse_digits(name_.substr(5), MAX_START_TIME, number))
-            fail("<time=S> takes calendar seconds since 1970, not <" + quote_for_message(name_) + ">");
+            fail("<time=S> takes calendar seconds since 1970, not <" + start::quote_for_message(name_) + ">");
         else if (script_.start_time)
             fail("a second <time=S>");
         else
@@ -133,7 +170,7 @@ bool KeyScriptParser::take_directive() {
     }
     if (name_.size() > 3 && name_[0] == '+' && name_.ends_with("ms")) {
         if (!parse_digits(name_.substr(1, name_.size() - 3), MAX_DELAY_MS, number))
-            fail("<+Nms> takes whole milliseconds, not <" + quote_for_message(name_) + ">");
+            fail("<+Nms> takes whole milliseconds, not <" + start::quote_for_message(name_) + ">");
         else if (!script_.delays.empty() && script_.delays.back().key_index == script_.keys.size())
             script_.delays.back().ms += number;
         else
@@ -151,11 +188,18 @@ void KeyScriptParser::end_name() {
         return;
     }
     const auto key = name_characters_ < NAME_KEPT_CHARACTERS ? named_key(name_) : std::nullopt;
-    if (!key) return fail("unknown key name <" + quote_for_message(name_) + ">");
-    script_.keys.push_back(*key);
+    if (!key) return fail("unknown key name <" + start::quote_for_message(name_) + ">");
+    push_key(*key);
     name_.clear();
     name_characters_ = 0;
     state_ = State::keys;
+}
+
+void KeyScriptParser::push_key(pc::KeyCode key) {
+    script_.last_key_lines = {
+        script_.last_key_lines[1],
+        KeyLine{.start = line_start_byte_, .first_of_line = script_.keys.size() == line_start_.keys}};
+    script_.keys.push_back(key);
 }
 
 void KeyScriptParser::take_character(char32_t code) {
@@ -163,6 +207,7 @@ void KeyScriptParser::take_character(char32_t code) {
         if (state_ == State::name) return fail("a '<' without its '>' (write <lt> for the key '<')");
         state_ = State::keys;
         ++line_;
+        line_start_byte_ += byte_in_line_;
         byte_in_line_ = 0;
         start_line();
         return;
@@ -182,7 +227,7 @@ void KeyScriptParser::take_character(char32_t code) {
     } else if (code == '<') {
         state_ = State::name;
     } else if (const auto key = pc::typed_key(code)) {
-        script_.keys.push_back(*key);
+        push_key(*key);
     } else {
         return fail("no key types the character " + describe(code));
     }
@@ -205,4 +250,4 @@ KeyScript parse_recording(std::string_view text) {
     return script;
 }
 
-}  // namespace script
+}  // namespace record

@@ -25,6 +25,11 @@ RecordedPlay::RecordedPlay(std::string program, const RecordFile& file, Game gam
                    "cannot continue " + start::quote_file_name(file.continue_path) + ": cutting its end: " + why);
         } else {
             recorded_ = std::move(continuation.recording);
+            recorded_name_ = start::quote_file_name(file.continue_path);
+            // Said before the game takes the screen, where the player finds it when it ends.
+            if (!continuation.parting.empty())
+                std::fprintf(stderr, "%s: %s\n", program_.c_str(), continuation.parting.c_str());
+            parting_told_ = file.look == LookAhead::replay;
         }
         return;
     }
@@ -61,19 +66,21 @@ void RecordedPlay::refuse(int status, const std::string& message) {
 int RecordedPlay::play(pc::Host& host) {
     if (recorded_) {
         game_.restart();
-        ReplayingHost replaying(*recorded_, &host, std::exchange(fd_, -1));
+        ReplayingHost replaying(*recorded_, &host, std::exchange(fd_, -1), game_.turn_screen, recorded_name_);
         const int status = pc::run_machine(replaying, game_.run);
         error_ = replaying.error();
+        if (!parting_told_) parting_ = replaying.parting();
         return status;
     }
     if (fd_ < 0) return pc::run_machine(host, game_.run);
-    RecordingHost recording(host, std::exchange(fd_, -1));
+    RecordingHost recording(host, std::exchange(fd_, -1), game_.turn_screen);
     const int status = pc::run_machine(recording, game_.run);
     error_ = recording.error();
     return status;
 }
 
 void RecordedPlay::report_stop() const {
+    if (!parting_.empty()) std::fprintf(stderr, "%s: %s\n", program_.c_str(), parting_.c_str());
     if (!error_.empty()) std::fprintf(stderr, "%s: the recording stopped: %s\n", program_.c_str(), error_.c_str());
 }
 

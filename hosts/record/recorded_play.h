@@ -42,7 +42,8 @@ class RecordedPlay {
     int play(pc::Host& host);
 
     // After the host has given the screen back: one line on standard error when writing the
-    // recording failed (the game went on unrecorded).
+    // recording failed (the game went on unrecorded), and one where the replay of a game that
+    // goes on parted from its recording, when that was not said before the game began.
     void report_stop() const;
 
    private:
@@ -53,8 +54,11 @@ class RecordedPlay {
     int fd_ = -1;               // the file, until play hands it on
     std::string created_path_;  // where it was made, when it was
     int refusal_ = 0;
-    std::optional<script::KeyScript> recorded_;  // the keys replayed first, when the game goes on
+    std::optional<KeyScript> recorded_;  // the keys replayed first, when the game goes on
+    std::string recorded_name_;          // how messages name it
+    bool parting_told_ = false;          // the look ahead has said where it parts
     std::string error_;
+    std::string parting_;
 };
 
 }  // namespace record

@@ -12,6 +12,9 @@
 // that ran N ms of game time, <shell=failed> for one that could not be started (no game
 // time passes then), so that the replay takes the same path.
 //
+// At every turn screen it writes the screen's check, <screen=H> (screen_check.h), so that a
+// replay by another build can say where the two part.
+//
 // Every line is written whole or not at all: when a write fails, the file is cut back to
 // its last whole line and the recording stops, so what is there always replays.
 //
@@ -27,6 +30,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hosts/record/screen_check.h"
 #include "pc/host.h"
 
 namespace record {
@@ -34,22 +38,25 @@ namespace record {
 inline constexpr int EXIT_CANT_CREATE = 73;  // a host's exit status when the file cannot be created
 
 // Creates the file for a recording: a new file only, never one that exists, never through a
-// symbolic link, and writes its first line, so that a full disk is known before the game
-// starts. Returns its descriptor, or -1 with the reason in `error` (and no file left).
+// symbolic link, and writes its first lines (a comment and <version=V>), so that a full
+// disk is known before the game starts. Returns its descriptor, or -1 with the reason in
+// `error` (and no file left).
 int create_record_file(const std::string& path, std::string& error);
 
 // Where a recorded game stands when it goes on after a replay of its recording.
 struct RecordedSoFar {
-    std::int64_t start_seconds = 0;  // the recording's <time=S>
-    std::int64_t now_ms = 0;         // game time at the game's last wait
-    std::int64_t last_key_ms = 0;    // game time when the last key came
-    bool waited = false;             // whether the game has waited at all
+    std::int64_t start_seconds = 0;    // the recording's <time=S>
+    std::int64_t now_ms = 0;           // game time at the game's last wait
+    std::int64_t last_key_ms = 0;      // game time when the last key came
+    bool waited = false;               // whether the game has waited at all
+    TurnScreen turn_screen = nullptr;  // the turn screens to check, when the recording has checks
 };
 
 class RecordingHost final : public pc::Host {
    public:
     // Takes over `fd`, made by create_record_file, and writes the start time to it at once.
-    RecordingHost(pc::Host& inner, int fd);
+    // `turn_screen`: how the game's turn screens are known, to write their checks.
+    RecordingHost(pc::Host& inner, int fd, TurnScreen turn_screen = nullptr);
     // Takes over `fd`, a recording opened for appending, and goes on with its game where
     // `so_far` says it stands: the same start time, the same clock.
     RecordingHost(pc::Host& inner, int fd, const RecordedSoFar& so_far);
@@ -58,7 +65,8 @@ class RecordingHost final : public pc::Host {
     RecordingHost& operator=(const RecordingHost&) = delete;
 
     void present(const pc::TextScreen& screen) override { inner_.present(screen); }
-    void screen_still(const pc::TextScreen& screen) override { inner_.screen_still(screen); }
+    // A turn screen's check is written here: the game reads its key now.
+    void screen_still(const pc::TextScreen& screen) override;
     // The inner host's wait; each key it put into the keyboard is written, one write per
     // key, so a crash loses at most the key being written.
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
@@ -75,6 +83,7 @@ class RecordingHost final : public pc::Host {
 
     pc::Host& inner_;
     int fd_;
+    TurnScreen turn_screen_;
     std::int64_t start_seconds_;
     off_t whole_bytes_ = 0;  // the file's length up to its last whole line
     std::int64_t now_ms_ = 0;

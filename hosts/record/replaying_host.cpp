@@ -2,10 +2,15 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace record {
 
-ReplayingHost::ReplayingHost(const script::KeyScript& recording, pc::Host* live, int fd)
+ReplayingHost::ReplayingHost(const KeyScript& recording, pc::Host* live, int fd, TurnScreen turn_screen,
+                             std::string name)
     : replay_(recording.keys, recording.delays, recording.shells),
+      watch_(recording.screens, recording.version, turn_screen, std::move(name)),
+      live_turn_screen_(recording.version ? turn_screen : nullptr),
       start_seconds_(recording.start_time.value_or(0)),
       player_(live),
       fd_(fd) {}
@@ -26,10 +31,16 @@ void ReplayingHost::hand_over() {
     const RecordedSoFar so_far{.start_seconds = start_seconds_,
                                .now_ms = replay_.now_ms(),
                                .last_key_ms = replay_.last_press_ms(),
-                               .waited = waited_};
+                               .waited = waited_,
+                               .turn_screen = live_turn_screen_};
     live_.emplace(*player_, fd_, so_far);
     fd_ = -1;
     if (shown_ != nullptr) live_->present(*shown_);
+}
+
+void ReplayingHost::screen_still(const pc::TextScreen& screen) {
+    if (live_) return live_->screen_still(screen);
+    watch_.screen_still(screen, replay_);
 }
 
 void ReplayingHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) {

@@ -8,7 +8,7 @@
 
 #include "hosts/start/quoting.h"
 
-namespace script {
+namespace record {
 
 namespace {
 
@@ -65,4 +65,4 @@ ScriptRead read_key_script_file(const std::string& path, std::size_t max_bytes) 
     return out;
 }
 
-}  // namespace script
+}  // namespace record

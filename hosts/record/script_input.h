@@ -8,7 +8,7 @@
 
 #include "hosts/record/key_script.h"
 
-namespace script {
+namespace record {
 
 inline constexpr std::size_t MAX_SCRIPT_BYTES = std::size_t{64} << 20;
 
@@ -26,4 +26,4 @@ struct ScriptRead {
 // out (script.cut_last_line): a recording whose writer was stopped mid-line still replays.
 ScriptRead read_key_script_file(const std::string& path, std::size_t max_bytes = MAX_SCRIPT_BYTES);
 
-}  // namespace script
+}  // namespace record

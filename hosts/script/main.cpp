@@ -30,19 +30,25 @@ int main(int argc, char** argv) {
     const std::string keys_path = players_file(options.keys_file);
     const std::string picture_path = players_file(options.picture);
 
-    script::KeyScript parsed;
+    record::KeyScript parsed;
     if (options.keys_file != nullptr) {
-        script::ScriptRead read = script::read_key_script_file(keys_path);
+        record::ScriptRead read = record::read_key_script_file(keys_path);
         if (!read.read_error.empty()) return script::script_error(read.read_error);
         parsed = std::move(read.script);
         if (!read.warning.empty()) std::cerr << "kronobal-script: " << read.warning << "\n";
     } else {
-        parsed = script::parse_key_script(options.keys_text);
+        parsed = record::parse_key_script(options.keys_text);
     }
     if (!parsed.error.empty()) return script::script_error("bad key script, " + parsed.error);
     settings.keys = std::move(parsed.keys);
     settings.delays = std::move(parsed.delays);
     settings.shells = std::move(parsed.shells);
+    settings.screens = std::move(parsed.screens);
+    settings.version = std::move(parsed.version);
+    settings.turn_screen = kronobal::shows_turn_screen;
+    settings.name = options.keys_file == nullptr            ? std::string("the key script")
+                    : std::string(options.keys_file) == "-" ? std::string("standard input")
+                                                            : start::quote_file_name(options.keys_file);
     if (parsed.start_time && !options.time_given) settings.start_time = *parsed.start_time;
 
     script::StandardOutput out;
@@ -52,6 +58,7 @@ int main(int argc, char** argv) {
     });
     const int status = script::run_scripted(host, kronobal::run_game);
     const int finished = out.finish(status);
+    if (!host.parting().empty()) std::cerr << "kronobal-script: " << host.parting() << "\n";
     if (options.picture != nullptr) {
         const std::string error = script::write_picture(picture_path, pc::machine().screen);
         if (!error.empty()) {

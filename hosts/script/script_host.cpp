@@ -9,7 +9,9 @@ namespace script {
 ScriptHost::ScriptHost(ScriptSettings settings, SnapshotSink sink)
     : settings_(std::move(settings)),
       sink_(std::move(sink)),
-      replay_(std::move(settings_.keys), settings_.delays, std::move(settings_.shells), settings_.patience_ms) {}
+      replay_(std::move(settings_.keys), settings_.delays, std::move(settings_.shells), settings_.patience_ms),
+      watch_(std::move(settings_.screens), std::move(settings_.version), settings_.turn_screen,
+             std::move(settings_.name)) {}
 
 void ScriptHost::present(const pc::TextScreen& screen) { shown_ = &screen; }
 

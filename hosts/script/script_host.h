@@ -3,21 +3,30 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "hosts/record/key_replay.h"
 #include "hosts/record/key_script.h"
+#include "hosts/record/screen_check.h"
 #include "pc/host.h"
 
 namespace script {
 
 struct ScriptSettings {
     std::vector<pc::KeyCode> keys;
-    std::int64_t start_time = 0;     // calendar seconds at start; seeds the game and drives the watch
-    int patience_ms = 0;             // virtual ms the game must spend testing for a key before one comes
-    bool every_key = false;          // a snapshot each time the game blocks for a key
-    std::vector<KeyDelay> delays{};  // keys that come at a moment of game time, as recorded
-    std::vector<ShellRun> shells{};  // how the boss key's interpreter went, as recorded
+    std::int64_t start_time = 0;             // calendar seconds at start; seeds the game and drives the watch
+    int patience_ms = 0;                     // virtual ms the game must spend testing for a key before one comes
+    bool every_key = false;                  // a snapshot each time the game blocks for a key
+    std::vector<record::KeyDelay> delays{};  // keys that come at a moment of game time, as recorded
+    std::vector<record::ShellRun> shells{};  // how the boss key's interpreter went, as recorded
+    // The recording's turn screen checks, compared with the game's own when it names its
+    // version and the host is told how to know a turn screen; `name` is how a message names it.
+    std::vector<record::ScreenCheck> screens{};
+    std::optional<std::string> version{};
+    record::TurnScreen turn_screen = nullptr;
+    std::string name{};
 };
 
 struct Snapshot {
@@ -35,6 +44,8 @@ class ScriptHost final : public pc::Host {
     ScriptHost(ScriptSettings settings, SnapshotSink sink);
 
     void present(const pc::TextScreen& screen) override;
+    // Its turn screens are compared with the recording's checks.
+    void screen_still(const pc::TextScreen& screen) override { watch_.screen_still(screen, replay_); }
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;
     std::int64_t monotonic_ms() override;
     std::int64_t calendar_seconds() override;
@@ -50,11 +61,14 @@ class ScriptHost final : public pc::Host {
     void snapshot();
     int keys_pressed() const { return static_cast<int>(replay_.keys_pressed()); }
     int shell_runs() const { return shell_runs_; }
+    // Empty, or where the game parted from the recording it replays, in one line.
+    const std::string& parting() const { return watch_.parting(); }
 
    private:
     ScriptSettings settings_;
     SnapshotSink sink_;
     record::KeyReplay replay_;
+    record::PartingWatch watch_;
     int shell_runs_ = 0;
     const pc::TextScreen* shown_ = nullptr;  // the screen as the last present showed it
 };

@@ -15,8 +15,10 @@ constexpr start::Program program = {
     .name = "kronobal", .summary = "Kronobal, a Czech text adventure, played in this terminal.", .plays_plain = true};
 
 // The game, and what a recorded game that goes on needs of it.
-const record::Game game = {
-    .run = kronobal::run_game, .restart = kronobal::start_over, .won = [] { return kronobal::game_won != 0; }};
+const record::Game game = {.run = kronobal::run_game,
+                           .restart = kronobal::start_over,
+                           .won = [] { return kronobal::game_won != 0; },
+                           .turn_screen = kronobal::shows_turn_screen};
 
 }  // namespace
 

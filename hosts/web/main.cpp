@@ -24,8 +24,10 @@ namespace {
 
 constexpr const char* GAME_FILE = "/game.keys";
 
-const record::Game game = {
-    .run = kronobal::run_game, .restart = kronobal::start_over, .won = [] { return kronobal::game_won != 0; }};
+const record::Game game = {.run = kronobal::run_game,
+                           .restart = kronobal::start_over,
+                           .won = [] { return kronobal::game_won != 0; },
+                           .turn_screen = kronobal::shows_turn_screen};
 
 }  // namespace
 

@@ -9,8 +9,10 @@ constexpr start::Program program = {
     .name = "kronobal-vga", .summary = "Kronobal, a Czech text adventure, in a window as the PC's VGA card drew it."};
 
 // The game, and what a recorded game that goes on needs of it.
-const record::Game game = {
-    .run = kronobal::run_game, .restart = kronobal::start_over, .won = [] { return kronobal::game_won != 0; }};
+const record::Game game = {.run = kronobal::run_game,
+                           .restart = kronobal::start_over,
+                           .won = [] { return kronobal::game_won != 0; },
+                           .turn_screen = kronobal::shows_turn_screen};
 
 }  // namespace
 

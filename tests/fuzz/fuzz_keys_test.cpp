@@ -22,7 +22,7 @@ fuzz::FuzzKeys decode(const std::string& bytes) {
 }
 
 std::vector<pc::KeyCode> script_keys(const std::string& name) {
-    const script::ScriptRead read = script::read_key_script_file(std::string(KRONOBAL_SOURCE_DIR) + "/scripts/" + name);
+    const record::ScriptRead read = record::read_key_script_file(std::string(KRONOBAL_SOURCE_DIR) + "/scripts/" + name);
     EXPECT_EQ(read.read_error + read.script.error, "") << name;
     return read.script.keys;
 }

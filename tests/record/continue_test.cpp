@@ -34,7 +34,7 @@ const record::Game game{kronobal::run_game, harness::new_game, [] { return krono
 std::vector<harness::TimedKey> keys_at(std::vector<std::pair<std::int64_t, std::string>> presses) {
     std::vector<harness::TimedKey> keys;
     for (const auto& [at_ms, text] : presses)
-        for (const pc::KeyCode key : script::parse_key_script(text).keys) keys.push_back({at_ms, key});
+        for (const pc::KeyCode key : record::parse_key_script(text).keys) keys.push_back({at_ms, key});
     return keys;
 }
 
@@ -85,7 +85,7 @@ struct Replayed {
 
 // kronobal-script -f path, the reference.
 Replayed replay(const std::string& text) {
-    const script::KeyScript parsed = script::parse_key_script(text);
+    const record::KeyScript parsed = record::parse_key_script(text);
     EXPECT_EQ(parsed.error, "");
     harness::new_game();
     Replayed out;
@@ -176,6 +176,48 @@ TEST(Continue, AQuitAtTheEndIsCutOffAndTheGameGoesOnFromTheTurnBeforeIt) {
         EXPECT_EQ(after.find(quit.substr(kept)), std::string::npos) << c.what << ": the quit is gone\n" << after;
         EXPECT_EQ(replay(after).final_screen, continued.final_screen) << c.what;
     }
+}
+
+TEST(Continue, AQuitWithKeysAfterItIsRefusedAndTheFileKeepsThemAll) {
+    harness::ScratchFolder dir;
+    const std::string path = dir.path + "/game.keys";
+    std::vector<std::pair<std::int64_t, std::string>> quitting = first_session;
+    quitting.push_back({21000, "k a"});
+    record_game(path, keys_at(quitting));
+    // Keys after the quit: typed after it, or the file put together by hand.
+    write_file(path, read_file(path) + "<+900ms> z\n<+900ms> j\n");
+    const std::string bytes = read_file(path);
+    const record::Continuation continuation = record::prepare_continuation(path, game);
+    EXPECT_EQ(continuation.refusal, 65) << continuation.message;
+    EXPECT_EQ(continuation.fd, -1);
+    EXPECT_NE(continuation.message.find("quit at key 13, and 2 more keys follow its answer"), std::string::npos)
+        << continuation.message;
+    EXPECT_EQ(read_file(path), bytes);
+}
+
+TEST(Continue, AKeyAfterTheLongestShellIsWrittenSoThatTheFileStillReplaysAndContinues) {
+    harness::ScratchFolder dir;
+    const std::string path = dir.path + "/game.keys";
+    std::vector<std::pair<std::int64_t, std::string>> hidden = first_session;
+    hidden.push_back({20000, "A"});  // the boss key, whose shell is said to have run 31 years
+    record_game(path, keys_at(hidden));
+    std::string text = read_file(path);
+    ASSERT_NE(text.find("<shell=0ms>"), std::string::npos) << text;
+    text.replace(text.find("<shell=0ms>"), 11, "<shell=999999999000ms>");
+    write_file(path, text);
+    const std::string before = read_file(path);
+    const Continued continued = continue_game(path, keys_at({{2500, "V"}}));
+    const std::string after = read_file(path);
+    EXPECT_EQ(after.substr(0, before.size()), before);
+    const record::KeyScript parsed = record::parse_recording(after);
+    EXPECT_EQ(parsed.error, "") << after.substr(before.size());
+    ASSERT_EQ(parsed.delays.size(), parsed.keys.size());
+    EXPECT_GT(parsed.delays.back().ms, record::MAX_DELAY_MS);
+    EXPECT_EQ(after.find("<+999999999999ms> <+", before.size()), before.size()) << after.substr(before.size());
+    EXPECT_EQ(replay(after).final_screen, continued.final_screen);
+    const record::Continuation again = record::prepare_continuation(path, game);
+    EXPECT_EQ(again.refusal, 0) << again.message;
+    if (again.fd >= 0) close(again.fd);
 }
 
 TEST(Continue, AHalfWrittenLastLineIsDroppedAndTheGameGoesOnFromTheLastWholeKey) {

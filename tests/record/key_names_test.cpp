@@ -10,7 +10,7 @@ namespace {
 TEST(KeyNames, EveryKeyCodeIsWrittenSoThatTheScriptReadsItBack) {
     for (int code = 0; code <= 0xFFFF; ++code) {
         const std::string text = record::key_text(static_cast<pc::KeyCode>(code));
-        const script::KeyScript read = script::parse_key_script(text);
+        const record::KeyScript read = record::parse_key_script(text);
         ASSERT_EQ(read.error, "") << "code " << code << " written as " << text;
         ASSERT_EQ(read.keys, std::vector<pc::KeyCode>{static_cast<pc::KeyCode>(code)}) << "written as " << text;
     }

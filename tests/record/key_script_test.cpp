@@ -4,7 +4,7 @@
 
 namespace {
 
-using script::parse_key_script;
+using record::parse_key_script;
 
 TEST(KeyScript, EveryCharacterIsTheKeyThatTypesIt) {
     struct Case {
@@ -30,7 +30,7 @@ TEST(KeyScript, EveryCharacterIsTheKeyThatTypesIt) {
         {"", {}},
     };
     for (const Case& c : cases) {
-        const script::KeyScript parsed = parse_key_script(c.text);
+        const record::KeyScript parsed = parse_key_script(c.text);
         EXPECT_EQ(parsed.error, "") << c.text;
         EXPECT_EQ(parsed.keys, c.keys) << c.text;
     }
@@ -53,7 +53,7 @@ TEST(KeyScript, AnythingItCannotTypeIsAnErrorThatNamesItAndItsLine) {
         {"\x01", "line 1: no key types the character U+0001"},
     };
     for (const Case& c : cases) {
-        const script::KeyScript parsed = parse_key_script(c.text);
+        const record::KeyScript parsed = parse_key_script(c.text);
         EXPECT_EQ(parsed.error, c.error) << c.text;
         EXPECT_TRUE(parsed.keys.empty());
     }
@@ -61,11 +61,11 @@ TEST(KeyScript, AnythingItCannotTypeIsAnErrorThatNamesItAndItsLine) {
 
 TEST(KeyScriptParser, AScriptCutAnywhereParsesAsTheWhole) {
     const std::string text = "<Enter> s # sever → <Nonsense>\nčŘů <Alt-X>α\t<0x1234>\r\nE";
-    const script::KeyScript whole = script::parse_key_script(text);
+    const record::KeyScript whole = record::parse_key_script(text);
     ASSERT_EQ(whole.error, "");
     ASSERT_EQ(whole.keys.size(), 9u);
     for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-        script::KeyScriptParser parser;
+        record::KeyScriptParser parser;
         EXPECT_TRUE(parser.feed(std::string_view(text).substr(0, cut)));
         EXPECT_TRUE(parser.feed(std::string_view(text).substr(cut)));
         EXPECT_TRUE(parser.finish());
@@ -74,21 +74,21 @@ TEST(KeyScriptParser, AScriptCutAnywhereParsesAsTheWhole) {
 }
 
 TEST(KeyScriptParser, StopsTakingBytesAtTheFirstFault) {
-    script::KeyScriptParser parser;
+    record::KeyScriptParser parser;
     EXPECT_TRUE(parser.feed("s j\n"));
     EXPECT_FALSE(parser.feed(std::string("v\0z", 3)));
     EXPECT_FALSE(parser.feed("s"));
     EXPECT_FALSE(parser.finish());
-    const script::KeyScript result = parser.take_result();
+    const record::KeyScript result = parser.take_result();
     EXPECT_EQ(result.error, "line 2: no key types the character U+0000");
     EXPECT_TRUE(result.keys.empty());
 }
 
 TEST(KeyScript, TheShellDirectivesSayHowTheBossKeysInterpreterWentWhereItRan) {
-    const script::KeyScript parsed = parse_key_script("a <shell=failed> c\na <shell=1500ms>\n<shell=0ms>");
+    const record::KeyScript parsed = parse_key_script("a <shell=failed> c\na <shell=1500ms>\n<shell=0ms>");
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.keys.size(), 3u);
-    EXPECT_EQ(parsed.shells, (std::vector<script::ShellRun>{{1, false, 0}, {3, true, 1500}, {3, true, 0}}));
+    EXPECT_EQ(parsed.shells, (std::vector<record::ShellRun>{{1, false, 0}, {3, true, 1500}, {3, true, 0}}));
     for (const char* bad :
          {"<shell=>", "<shell=ms>", "<shell=-5ms>", "<shell=5>", "<shell=Failed>", "<shell=1000000000000ms>"})
         EXPECT_NE(parse_key_script(bad).error.find("<shell=Nms> takes"), std::string::npos) << bad;
@@ -101,24 +101,100 @@ TEST(KeyScript, ALastLineCutShortIsLeftOutWhenAskedAndRefusedOtherwise) {
     for (const char* cut :
          {"<Enter", "<+9", "<+9ms> <Ent", "\xC5" /* a character's first byte */, "<shell=fai", "<+9ms> <shell=12"}) {
         const std::string text = whole + cut;
-        const script::KeyScript left_out = parse_key_script(text, script::CutLastLine::leave_out);
+        const record::KeyScript left_out = parse_key_script(text, record::CutLastLine::leave_out);
         EXPECT_EQ(left_out.error, "") << cut;
         EXPECT_TRUE(left_out.cut_last_line) << cut;
         EXPECT_EQ(left_out.cut_line, 5) << cut;
         EXPECT_EQ(left_out.keys.size(), 1u) << cut;
-        EXPECT_EQ(left_out.delays, (std::vector<script::KeyDelay>{{0, 5}, {1, 7}})) << cut;
+        EXPECT_EQ(left_out.delays, (std::vector<record::KeyDelay>{{0, 5}, {1, 7}})) << cut;
         EXPECT_TRUE(left_out.shells.empty()) << cut;
         EXPECT_EQ(left_out.start_time, 1000) << cut;
         EXPECT_NE(parse_key_script(text).error, "") << cut;
     }
     // Only the last line: a fault before it is one, and a whole last line is no cut.
-    EXPECT_NE(parse_key_script("<Ent\n<Space>", script::CutLastLine::leave_out).error, "");
-    const script::KeyScript no_cut = parse_key_script("<time=5> <Space>", script::CutLastLine::leave_out);
+    EXPECT_NE(parse_key_script("<Ent\n<Space>", record::CutLastLine::leave_out).error, "");
+    const record::KeyScript no_cut = parse_key_script("<time=5> <Space>", record::CutLastLine::leave_out);
     EXPECT_FALSE(no_cut.cut_last_line);
     EXPECT_EQ(no_cut.keys.size(), 1u);
-    const script::KeyScript time_cut = parse_key_script("<Space>\n<time=5> <Sp", script::CutLastLine::leave_out);
+    const record::KeyScript time_cut = parse_key_script("<Space>\n<time=5> <Sp", record::CutLastLine::leave_out);
     EXPECT_FALSE(time_cut.start_time.has_value());
     EXPECT_EQ(time_cut.keys.size(), 1u);
+}
+
+TEST(KeyScript, AVersionAndTheChecksOfTurnScreensAreReadWhereTheyStand) {
+    const record::KeyScript parsed =
+        parse_key_script("# made so\n<version=1.2.0-rc1+git~5>\n<time=0>\ns\n<screen=0123ABCD>\nj <screen=ffffffff>\n");
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.version, "1.2.0-rc1+git~5");
+    const std::vector<record::ScreenCheck> screens = {{.key_index = 1, .hash = 0x0123ABCD, .line = 5},
+                                                      {.key_index = 2, .hash = 0xFFFFFFFF, .line = 6}};
+    EXPECT_EQ(parsed.screens, screens);
+    EXPECT_EQ(parsed.keys.size(), 2u);
+}
+
+TEST(KeyScript, AVersionOrACheckThatIsNoneIsAnError) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"<screen=0123abc>", "line 1: <screen=H> takes 8 hex digits, not <screen=0123abc>"},
+        {"<screen=0123abcde>", "line 1: <screen=H> takes 8 hex digits, not <screen=0123abcde>"},
+        {"<screen=0123abcg>", "line 1: <screen=H> takes 8 hex digits, not <screen=0123abcg>"},
+        {"<screen=>", "line 1: <screen=H> takes 8 hex digits, not <screen=>"},
+        {"<version=>", "line 1: <version=V> takes a program's version, not <version=>"},
+        {"<version=1 0>", "line 1: <version=V> takes a program's version, not <version=1 0>"},
+        {"<version=1234567890123456789012345>",
+         "line 1: <version=V> takes a program's version, not <version=1234567890123456789012345>"},
+        {"<version=1>\n<version=1>", "line 2: a second <version=V>"},
+    };
+    for (const auto& c : cases) {
+        const record::KeyScript parsed = parse_key_script(c.text);
+        EXPECT_EQ(parsed.error, c.error) << c.text;
+        EXPECT_FALSE(parsed.version.has_value()) << c.text;
+        EXPECT_TRUE(parsed.screens.empty()) << c.text;
+    }
+}
+
+TEST(KeyScript, ALastLineCutShortTakesBackItsVersionAndItsCheck) {
+    const struct {
+        const char* text;
+        std::size_t screens;
+        bool version;
+    } cases[] = {
+        {"<time=0>\ns\n<screen=01234567> <Ent", 0, false},
+        {"<time=0>\ns\n<screen=01234567>\n<version=1.0> <Ent", 1, false},
+        {"<version=1.0>\ns <screen=01234567>\n<screen=01234567> \xC3", 1, true},
+    };
+    for (const auto& c : cases) {
+        const record::KeyScript parsed = parse_key_script(c.text, record::CutLastLine::leave_out);
+        EXPECT_EQ(parsed.error, "") << c.text;
+        EXPECT_TRUE(parsed.cut_last_line) << c.text;
+        EXPECT_EQ(parsed.screens.size(), c.screens) << c.text;
+        EXPECT_EQ(parsed.version.has_value(), c.version) << c.text;
+    }
+}
+
+TEST(KeyScript, TheLastTwoKeysLinesAreKnownForAQuitToBeCutAt) {
+    const struct {
+        const char* text;
+        std::size_t older_start;
+        bool older_first;
+        std::size_t newer_start;
+        bool newer_first;
+    } cases[] = {
+        {"<time=0>\n<+5ms> s\n<+5ms> k\n<+5ms> a\n", 18, true, 27, true},
+        {"<time=0>\ns k\n<+5ms> a\n", 9, false, 13, true},
+        {"<time=0>\ns\n<+5ms> k a\n", 11, true, 11, false},
+        {"<time=0>\ns\n<screen=01234567>\n# k\n<+5ms> k\n<+5ms> <Enter>", 33, true, 42, true},
+    };
+    for (const auto& c : cases) {
+        const record::KeyScript parsed = parse_key_script(c.text);
+        EXPECT_EQ(parsed.error, "") << c.text;
+        EXPECT_EQ(parsed.last_key_lines[0].start, c.older_start) << c.text;
+        EXPECT_EQ(parsed.last_key_lines[0].first_of_line, c.older_first) << c.text;
+        EXPECT_EQ(parsed.last_key_lines[1].start, c.newer_start) << c.text;
+        EXPECT_EQ(parsed.last_key_lines[1].first_of_line, c.newer_first) << c.text;
+    }
 }
 
 }  // namespace

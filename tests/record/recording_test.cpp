@@ -25,7 +25,7 @@ using harness::read_file;
 
 std::vector<harness::TimedKey> keys_at(std::int64_t at_ms, const std::string& script_text) {
     std::vector<harness::TimedKey> keys;
-    for (const pc::KeyCode key : script::parse_key_script(script_text).keys) keys.push_back({at_ms, key});
+    for (const pc::KeyCode key : record::parse_key_script(script_text).keys) keys.push_back({at_ms, key});
     return keys;
 }
 
@@ -47,7 +47,7 @@ Recorded record_game(const std::vector<harness::TimedKey>& keys, bool shell_star
     harness::TimedKeysHost player(keys, shell_starts, shell_ms);
     Recorded out;
     {
-        record::RecordingHost recording(player, fd);
+        record::RecordingHost recording(player, fd, kronobal::shows_turn_screen);
         EXPECT_EQ(pc::run_machine(recording, kronobal::run_game), 2);
         EXPECT_EQ(recording.error(), "");
         out.final_screen = script::text_snapshot(
@@ -58,7 +58,7 @@ Recorded record_game(const std::vector<harness::TimedKey>& keys, bool shell_star
 }
 
 std::string replay(const std::string& text) {
-    script::KeyScript parsed = script::parse_key_script(text);
+    record::KeyScript parsed = record::parse_key_script(text);
     EXPECT_EQ(parsed.error, "");
     EXPECT_TRUE(parsed.start_time.has_value());
     harness::new_game();
@@ -84,14 +84,18 @@ TEST(Recording, TheScriptStartsWithTheStartTimeAndGivesEachKeyWithTheGameTimeBef
     std::getline(lines, line);
     EXPECT_EQ(line[0], '#');
     std::getline(lines, line);
+    EXPECT_EQ(line, std::string("<version=") + record::program_version() + ">");
+    std::getline(lines, line);
     EXPECT_EQ(line, "<time=" + std::to_string(harness::FIXED_TIME) + ">");
     std::vector<std::string> rest;
     while (std::getline(lines, line)) rest.push_back(line);
     // The title tests for a key between pauses: the Space is seen at the end of the pause
-    // it came in. The Enter and the e come while the game blocks for them.
-    ASSERT_EQ(rest.size(), 3u);
+    // it came in. The Enter and the e come while the game blocks for them, the e at the
+    // first turn screen, which is checked.
+    ASSERT_EQ(rest.size(), 4u);
     EXPECT_TRUE(rest[0].ends_with("ms> <Space>")) << rest[0];
-    EXPECT_EQ(rest[2], "<+1500ms> e");
+    EXPECT_TRUE(rest[2].starts_with("<screen=")) << rest[2];
+    EXPECT_EQ(rest[3], "<+1500ms> e");
 }
 
 TEST(Recording, AReplayEndsOnTheSameScreenAtTheSameMomentWithTheWatchAndChanceAlike) {
@@ -156,7 +160,8 @@ TEST(Recording, TheBossKeysShellIsWrittenWhereItRanAndTheReplayTakesTheSamePath)
     }
 }
 
-// A file that may grow only so far stands for a disk that fills during the game.
+// A file that may grow only so far (ulimit -f) is a disk that fills during the game: its
+// signal, SIGXFSZ, left to its default here, must not end the game.
 TEST(Recording, AWriteThatFailsCutsTheFileBackToItsLastWholeLineAndStopsTheRecording) {
     harness::ScratchFolder dir;
     const std::string path = dir.path + "/game.keys";
@@ -166,11 +171,11 @@ TEST(Recording, AWriteThatFailsCutsTheFileBackToItsLastWholeLineAndStopsTheRecor
     std::vector<harness::TimedKey> keys = keys_at(300, "<Space>");
     for (int i = 0; i < 40; ++i)
         for (const auto& key : keys_at(20000 + 1000 * i, "s")) keys.push_back(key);
-    constexpr rlim_t LIMIT = 250;  // inside a key's line
+    constexpr rlim_t LIMIT = 256;  // inside a key's line
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     const rlimit limited{LIMIT, before.rlim_max};
-    signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(signal(SIGXFSZ, SIG_DFL), SIG_DFL);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     harness::new_game();
     harness::TimedKeysHost player(keys);
@@ -181,13 +186,15 @@ TEST(Recording, AWriteThatFailsCutsTheFileBackToItsLastWholeLineAndStopsTheRecor
         stopped = recording.error();
     }
     setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, SIG_DFL);
-    EXPECT_NE(stopped, "");
+    EXPECT_EQ(stopped, "File too large");
+    sigset_t pending;
+    sigpending(&pending);
+    EXPECT_FALSE(sigismember(&pending, SIGXFSZ)) << "the limit's signal is left to strike later";
     const std::string text = read_file(path);
     EXPECT_LT(text.size(), LIMIT);
     EXPECT_GT(text.size(), LIMIT - 16) << "no more than the line that did not fit is gone";
     EXPECT_TRUE(text.ends_with("ms> s\n")) << text;
-    const script::KeyScript parsed = script::parse_key_script(text);
+    const record::KeyScript parsed = record::parse_key_script(text);
     EXPECT_EQ(parsed.error, "");
     EXPECT_GT(parsed.keys.size(), 5u);
     EXPECT_EQ(player.keys_delivered(), 41) << "the game went on unrecorded";
@@ -279,7 +286,7 @@ TEST(Recording, KeysThatComeBetweenTwoLooksAtOneMomentReplayAsTheyWereSeen) {
                 return 0;
             });
         }
-        const script::KeyScript script = script::parse_key_script(read_file(path));
+        const record::KeyScript script = record::parse_key_script(read_file(path));
         ASSERT_EQ(script.error, "");
         script::ScriptHost replay({.keys = script.keys, .delays = script.delays}, nullptr);
         std::string replayed;

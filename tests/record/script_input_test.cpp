@@ -11,10 +11,10 @@ namespace {
 TEST(ScriptInput, AFileOverTheLimitIsRefusedAndOneAtItIsRead) {
     const std::string path = ::testing::TempDir() + "limit.keys";
     std::ofstream(path, std::ios::binary) << std::string(999, 's') << "\n";
-    const script::ScriptRead at_limit = script::read_key_script_file(path, 1000);
+    const record::ScriptRead at_limit = record::read_key_script_file(path, 1000);
     EXPECT_EQ(at_limit.read_error, "");
     EXPECT_EQ(at_limit.script.keys.size(), 999u);
-    const script::ScriptRead over = script::read_key_script_file(path, 999);
+    const record::ScriptRead over = record::read_key_script_file(path, 999);
     EXPECT_EQ(over.read_error, "cannot read " + path + ": a key script is at most 999 bytes");
     std::remove(path.c_str());
 }
@@ -22,7 +22,7 @@ TEST(ScriptInput, AFileOverTheLimitIsRefusedAndOneAtItIsRead) {
 TEST(ScriptInput, AFileEndingInsideALineHasThatLineLeftOut) {
     const std::string path = ::testing::TempDir() + "cut.keys";
     std::ofstream(path, std::ios::binary) << "<time=1>\n<+5ms> s\n<+9";
-    const script::ScriptRead read = script::read_key_script_file(path);
+    const record::ScriptRead read = record::read_key_script_file(path);
     EXPECT_EQ(read.read_error, "");
     EXPECT_EQ(read.script.error, "");
     EXPECT_TRUE(read.script.cut_last_line);

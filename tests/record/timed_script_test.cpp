@@ -9,11 +9,11 @@
 namespace {
 
 TEST(TimedScript, DirectivesAreReadWithTheKeysTheyStandBefore) {
-    const script::KeyScript read = script::parse_key_script("<time=1766419200>\n<+1500ms> a <+0ms>b c <+5ms><+7ms> d");
+    const record::KeyScript read = record::parse_key_script("<time=1766419200>\n<+1500ms> a <+0ms>b c <+5ms><+7ms> d");
     EXPECT_EQ(read.error, "");
     EXPECT_EQ(read.start_time, 1766419200);
     EXPECT_EQ(read.keys.size(), 4u);
-    EXPECT_EQ(read.delays, (std::vector<script::KeyDelay>{{0, 1500}, {1, 0}, {3, 12}}));
+    EXPECT_EQ(read.delays, (std::vector<record::KeyDelay>{{0, 1500}, {1, 0}, {3, 12}}));
 }
 
 TEST(TimedScript, BadDirectivesAreRefusedWithTheirLine) {
@@ -31,7 +31,7 @@ TEST(TimedScript, BadDirectivesAreRefusedWithTheirLine) {
         {"<+5s>", "line 1: unknown key name <+5s>"},
     };
     for (const auto& c : cases) {
-        const script::KeyScript read = script::parse_key_script(c.text);
+        const record::KeyScript read = record::parse_key_script(c.text);
         EXPECT_EQ(read.error, c.error) << c.text;
         EXPECT_TRUE(read.keys.empty() && read.delays.empty() && !read.start_time) << c.text;
     }
@@ -44,7 +44,7 @@ struct Seen {
 };
 
 std::vector<Seen> play(const std::string& text, int patience_ms, const std::function<void(std::vector<Seen>&)>& game) {
-    const script::KeyScript read = script::parse_key_script(text);
+    const record::KeyScript read = record::parse_key_script(text);
     EXPECT_EQ(read.error, "");
     script::ScriptHost host({.keys = read.keys, .patience_ms = patience_ms, .delays = read.delays}, nullptr);
     std::vector<Seen> seen;

@@ -151,6 +151,27 @@ class KeysFromFiles(unittest.TestCase):
         # Given on the command line, keys are no recording: a cut is refused there.
         self.assertEqual(play("<Space> <Ent").returncode, 64)
 
+    def test_a_recording_whose_turn_screen_differs_says_once_where_it_parts(self):
+        start = "<time=1000000000>\n<+10ms> <Space>\n<+20000ms> <Enter>\n"
+        turn = "<screen=00000000>\n<+900ms> z\n<screen=00000000>\n<+900ms> v\n"
+        version = play("--version").stdout.split()[-1]
+        cases = [
+            ("<version=0.9>\n" + start + turn,
+             "kronobal-script: game.keys, recorded by version 0.9, and this build, version %s, part after key 2"
+             " (<Enter>): the turn screen there is not the one checked on line 5; the replay goes on\n" % version),
+            (start + turn, ""),  # made before the checks: none is compared
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            for text, said in cases:
+                with open(os.path.join(folder, "game.keys"), "w") as f:
+                    f.write(text)
+                checked = subprocess.run([os.path.abspath(BINARY), "-f", "game.keys"], cwd=folder, capture_output=True, text=True,
+                                         timeout=60)
+                unchecked = subprocess.run([os.path.abspath(BINARY), "-f", "-"], cwd=folder, capture_output=True,
+                                           text=True, input=start + "<+900ms> z\n<+900ms> v\n", timeout=60)
+                self.assertEqual((checked.returncode, checked.stderr), (2, said))
+                self.assertEqual(checked.stdout, unchecked.stdout, "the replay goes on")
+
 
 class BadCommandLines(unittest.TestCase):
     def test_are_refused_with_status_64_before_the_game_starts(self):

@@ -23,7 +23,7 @@ struct Ended {
 // A key with patience comes at the first key test that far after the first that found none,
 // with no moment the host could know of beforehand: every cycle is flown.
 Ended play(const std::string& keys, int patience_ms = 0) {
-    const script::KeyScript parsed = script::parse_key_script(keys);
+    const record::KeyScript parsed = record::parse_key_script(keys);
     EXPECT_EQ(parsed.error, "");
     harness::new_game();
     std::string screens;

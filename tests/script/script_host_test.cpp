@@ -98,7 +98,7 @@ TEST(ScriptHost, PausesOnlyMoveTheVirtualClockWhichDrivesTheCalendarAndTheTimeOf
 
 TEST(ScriptHost, TheShellGoesAsTheScriptSaysWhereItStandsAmongTheKeys) {
     // Keys 1 2 3; after key 1 the shell failed, after key 2 it ran 700 ms, after 3 nothing.
-    const std::vector<script::ShellRun> shells = {{0, true, 50}, {1, false, 0}, {2, true, 700}};
+    const std::vector<record::ShellRun> shells = {{0, true, 50}, {1, false, 0}, {2, true, 700}};
     std::vector<std::string> went;
     run_with({.keys = {1, 2, 3}, .shells = shells}, [&] {
         for (int i = 0; i < 3; ++i) {

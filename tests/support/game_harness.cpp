@@ -23,7 +23,7 @@ void new_game() {
 }
 
 Played run(const std::string& keys, const std::function<void()>& body, Options options) {
-    script::KeyScript parsed = script::parse_key_script(keys);
+    record::KeyScript parsed = record::parse_key_script(keys);
     EXPECT_EQ(parsed.error, "") << "in the key script " << keys;
 
     Played played;

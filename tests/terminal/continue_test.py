@@ -4,13 +4,14 @@ quit at its end taken back, and records on into the same file, which kronobal-sc
 replays as one game to the screen the terminal showed last. Every refusal is one line and
 a status, with the file as it was."""
 import os
+import re
 import shutil
 import subprocess
 import sys
 import time
 import unittest
 
-from tmux_harness import TOP, Pane
+from tmux_harness import TOP, Pane, play_on_past_a_full_file, walks_recorded
 
 KRONOBAL, SCRIPT = sys.argv[1:3]
 del sys.argv[1:3]
@@ -25,6 +26,12 @@ def replayed_screen(directory, name):
     result = subprocess.run([SCRIPT, "-f", name], cwd=directory, capture_output=True, text=True, timeout=60)
     assert result.returncode == 2, result.stderr  # the keys ran out, the game waiting
     return [row.rstrip() for row in result.stdout.split("\n")[1:26]]
+
+
+def keys_and_checks(text):
+    """The keys of a recording's lines, and <screen> for each turn screen's check."""
+    return ["<screen>" if re.fullmatch(r"<screen=[0-9a-f]{8}>", line) else line.split()[-1]
+            for line in text.splitlines()]
 
 
 def shown(pane):
@@ -94,7 +101,8 @@ class Continue(unittest.TestCase):
                 both = f.read()
             kept = quit_game[:quit_game.rindex("\n", 0, quit_game.rindex("\n", 0, len(quit_game) - 1)) + 1]
             self.assertTrue(both.startswith(kept), both)
-            self.assertEqual([line.split()[-1] for line in both[len(kept):].splitlines()], ["v", "e", "a"])
+            # The keys played on, and the check of the turn screen the v led to.
+            self.assertEqual(keys_and_checks(both[len(kept):]), ["v", "<screen>", "e", "a"])
             self.assertEqual(replayed_screen(directory, "game.keys"), last)
 
     def test_a_thousand_keys_go_on_from_the_screen_their_replay_ends_on(self):
@@ -129,7 +137,7 @@ class Continue(unittest.TestCase):
             with open(first.path("killed.keys")) as f:
                 both = f.read()
             self.assertTrue(both.startswith(whole), both)
-            self.assertEqual([line.split()[-1] for line in both[len(whole):].splitlines()], ["v"])
+            self.assertEqual(keys_and_checks(both[len(whole):]), ["v", "<screen>"])
             self.assertEqual(replayed_screen(first.dir, "killed.keys"), last)
 
     def test_each_refusal_is_one_line_and_a_status_and_leaves_the_file_as_it_was(self):
@@ -162,6 +170,36 @@ class Continue(unittest.TestCase):
                         self.assertEqual(f.read(), text)
                 with open(pane.path("game.keys")) as f:
                     self.assertEqual(f.read(), "<time=1000000000>\n")
+
+    def test_a_recording_whose_turn_screen_differs_says_once_where_it_parts_and_plays_on(self):
+        recorded = "<version=0.9>\n<time=1000000000>\n<+300ms> <Space>\n<+30000ms> <Enter>\n<screen=00000000>\n"
+        version = subprocess.run([KRONOBAL, "--version"], capture_output=True, text=True).stdout.split()[-1]
+        with Pane("until [ -e go ]; do sleep 0.05; done; %s --continue game.keys 2> err; echo $? > status"
+                  % KRONOBAL) as pane:
+            with open(pane.path("game.keys"), "w") as f:
+                f.write(recorded)
+            shutil.copy(os.path.join(TOP, "zodid.fnt"), pane.path("zodid.fnt"))
+            open(pane.path("go"), "w").close()
+            pane.wait_for(lambda t: ROOM_0 in t and t.rstrip().endswith("Konec!"), 20, "the first turn")
+            pane.quit()
+            self.assertEqual(pane.wait_for_file("status").strip(), "0")
+            with open(pane.path("err")) as f:
+                self.assertEqual(f.read(), "kronobal: game.keys, recorded by version 0.9, and this build, version %s, "
+                                 "part after key 2 (<Enter>): the turn screen there is not the one checked on "
+                                 "line 5; the replay goes on\n" % version)
+
+    def test_a_file_size_limit_stops_the_recording_as_a_full_disk_does(self):
+        recorded = walks_recorded(4096 - 6)
+        # dash counts the limit in blocks of 512 bytes: the file may not pass 4096.
+        with Pane("until [ -e go ]; do sleep 0.05; done; ulimit -f 8; %s --continue game.keys 2> err; "
+                  "echo $? > status" % KRONOBAL) as pane:
+            with open(pane.path("game.keys"), "w") as f:
+                f.write(recorded)
+            self.assertEqual(play_on_past_a_full_file(pane), "0", "not ended by SIGXFSZ (153)")
+            with open(pane.path("err")) as f:
+                self.assertEqual(f.read(), "kronobal: the recording stopped: File too large\n")
+            with open(pane.path("game.keys")) as f:
+                self.assertEqual(f.read(), recorded)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """--record on a small filesystem of its own (a tmpfs the test mounts): a full one is refused
 before the game starts, with 73 and no file left; one that fills during the game keeps its
-whole lines only, says so at the end, and replays. Skipped where mounting is not allowed."""
+whole lines only, says so at the end, and replays; one that fills while a game goes on with
+--continue keeps every line it had. Skipped where mounting is not allowed."""
 import os
 import subprocess
 import sys
@@ -9,7 +10,7 @@ import tempfile
 import time
 import unittest
 
-from tmux_harness import Pane, at_a_failed_shell
+from tmux_harness import Pane, at_a_failed_shell, play_on_past_a_full_file, walks_recorded
 
 KRONOBAL, SCRIPT = sys.argv[1:3]
 del sys.argv[1:3]
@@ -82,6 +83,20 @@ class FullDisk(unittest.TestCase):
         self.assertTrue(recorded.endswith(b"ms> x\n"), recorded[-40:])
         replayed = subprocess.run([SCRIPT, "-f", record], capture_output=True, text=True, timeout=60)
         self.assertEqual((replayed.returncode, replayed.stderr), (2, ""))  # the keys ran out as the game waits
+
+    def test_a_disk_that_fills_while_a_game_goes_on_keeps_every_line_it_had(self):
+        disk = self.disk(8, 1)
+        record = os.path.join(disk.path, "game.keys")
+        recorded = walks_recorded(PAGE - 6)  # the page's last bytes: no key's line fits
+        with open(record, "w") as f:
+            f.write(recorded)
+        with Pane("until [ -e go ]; do sleep 0.05; done; %s --continue %s 2> err; echo $? > status"
+                  % (KRONOBAL, record)) as pane:
+            self.assertEqual(play_on_past_a_full_file(pane), "0")
+            with open(pane.path("err")) as f:
+                self.assertEqual(f.read(), "kronobal: the recording stopped: No space left on device\n")
+        with open(record) as f:
+            self.assertEqual(f.read(), recorded)
 
 
 if __name__ == "__main__":

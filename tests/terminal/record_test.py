@@ -53,9 +53,12 @@ class Recording(unittest.TestCase):
 
         lines = recorded.splitlines()
         self.assertTrue(lines[0].startswith("# "))
-        start = int(re.fullmatch(r"<time=(\d+)>", lines[1]).group(1))
+        self.assertRegex(lines[1], r"^<version=\d+\.\d+\.\d+>$")
+        start = int(re.fullmatch(r"<time=(\d+)>", lines[2]).group(1))
         self.assertLessEqual(abs(start - started), 5)
-        keys = lines[2:]
+        # The keys, and at each turn screen its check.
+        keys = [line for line in lines[3:] if not re.fullmatch(r"<screen=[0-9a-f]{8}>", line)]
+        self.assertGreater(len(lines) - 3 - len(keys), 1)
         self.assertTrue(all(re.fullmatch(r"<\+\d+ms> \S+", line) for line in keys), keys)
         self.assertEqual([line.split()[1] for line in keys][-3:], ["<Enter>", "u", "c"])
 
@@ -73,7 +76,8 @@ class Recording(unittest.TestCase):
                 recorded = f.read()
             replayed = subprocess.run([SCRIPT, "--json", "-f", "game.keys"], cwd=pane.dir, capture_output=True,
                                       text=True, timeout=60)
-        self.assertIn("ms> a\n<shell=failed>\n", recorded)
+        # The a is the turn screen's key, checked once the screen had its menu line.
+        self.assertRegex(recorded, r"ms> a\n(<screen=[0-9a-f]{8}>\n)?<shell=failed>\n")
         self.assertEqual(replayed.returncode, 2, replayed.stderr)
         shot = json.loads(replayed.stdout.splitlines()[-1])
         self.assertEqual(differences(cells, shot), [], "\n".join(shot["text"]) + "\n" + recorded)

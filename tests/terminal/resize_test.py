@@ -59,7 +59,8 @@ class Resizing(unittest.TestCase):
             west = "\n".join(line.rstrip() for line in script_screen(SCRIPT, "<Enter> z")["text"])
             pane.wait_for(lambda t: t == west, what="the turn west of the start")
             with open(pane.path("game.keys")) as f:
-                self.assertTrue(f.read().endswith("> z\n"))
+                # The key, and the check of the turn screen it led to.
+                self.assertRegex(f.read(), r"> z\n(<screen=[0-9a-f]{8}>\n)?$")
 
 
 if __name__ == "__main__":

@@ -241,6 +241,31 @@ def at_a_failed_shell(game_command):
     return pane
 
 
+def walks_recorded(size):
+    """A recording of walks west and east, made `size` bytes long by a comment at its end: a
+    file that a disk or a size limit lets grow by less than a line."""
+    text = "<time=1000000000>\n<+300ms> <Space>\n<+30000ms> <Enter>\n"
+    text += "".join("<+1000ms> %s\n" % ("z" if i % 2 == 0 else "v") for i in range((size - 100) // 12))
+    return text + "#" * (size - len(text) - 1) + "\n"
+
+
+def play_on_past_a_full_file(pane):
+    """Starts a --continue gated in `pane` and plays on once its turn screen shows: a look at
+    what is carried, which cannot be written, then a quit. The game's exit status."""
+    shutil.copy(os.path.join(TOP, "zodid.fnt"), pane.path("zodid.fnt"))
+    open(pane.path("go"), "w").close()
+
+    def at_a_turn(text):
+        return "Můžeš jít na:" in text and text.rstrip().endswith("Konec!")
+    pane.wait_for(at_a_turn, 20, "the turn screen left off at")
+    pane.send("c")
+    pane.wait_for_text("Seznam věcí")
+    pane.send("Enter")
+    pane.wait_for(at_a_turn, 10, "the turn screen again")
+    pane.quit()
+    return pane.wait_for_file("status").strip()
+
+
 def process_alive(pid):
     try:
         with open("/proc/%d/stat" % pid) as f:

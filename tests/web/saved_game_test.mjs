@@ -46,6 +46,11 @@ async function newPage(options = {}) {
   return page;
 }
 
+// The last key's line of a recording, the checks of its turn screens passed over.
+function lastKey(recording) {
+  return recording.trim().split('\n').filter((line) => !line.startsWith('<screen=')).pop();
+}
+
 async function press(page, ...keys) {
   for (const key of keys) {
     await page.keyboard.press(key);
@@ -111,19 +116,19 @@ async function aGameGoesOnAfterAReload() {
   await press(page, 'Enter', 'e', 'a', 'Enter', 'z');
   const before = await canvasPixels(page);
   const recording = await kept(page);
-  check(recording !== null && /^<time=\d+>$/m.test(recording) && recording.trim().endsWith('ms> z'),
-        'the page keeps the game as it is played');
+  check(recording !== null && /^<version=[^>]+>$/m.test(recording) && /^<time=\d+>$/m.test(recording) &&
+        lastKey(recording).endsWith('ms> z'), 'the page keeps the game as it is played');
 
   await reloadToTheQuestion(page);
   const asked = Date.now();
   await page.keyboard.press('a');
   await page.waitForFunction(() => kronobal.waitingForKey && kronobal.frames > 0);
-  console.log(`figure: a kept game of ${recording.split('\n').length - 2} keys is back on the canvas ` +
+  console.log(`figure: a kept game of ${recording.match(/ms> /g).length} keys is back on the canvas ` +
               `${Date.now() - asked} ms after A`);
   check(differing(await canvasPixels(page), before) === 0, 'A: the canvas is the one before the reload, pixel for pixel');
   await press(page, 'v');
   const both = await kept(page);
-  check(both.startsWith(recording) && both.trim().endsWith('ms> v') && both.match(/<time=/g).length === 1,
+  check(both.startsWith(recording) && lastKey(both).endsWith('ms> v') && both.match(/<time=/g).length === 1,
         'the game goes on into the same recording');
   await matchesReplay(page, both, 'after going on');
 

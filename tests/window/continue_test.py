@@ -44,7 +44,8 @@ class ContinuedWindow(unittest.TestCase):
         return read_png(picture)
 
     def wait_until(self, shown, picture, what):
-        deadline = time.monotonic() + 15
+        # The intro alone rolls for 10 s of real time; a loaded machine draws it slower.
+        deadline = time.monotonic() + 40
         while not shown.matches(picture):
             self.assertLess(time.monotonic(), deadline, "the window does not show " + what)
             time.sleep(0.05)
@@ -83,7 +84,8 @@ class ContinuedWindow(unittest.TestCase):
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
         with open(os.path.join(self.folder, "game.keys")) as f:
             both = f.read()
-        self.assertEqual([line.split()[-1] for line in both.splitlines()[-2:]], ["v", "c"])
+        keys = [line for line in both.splitlines() if not line.startswith("<screen=")]  # the turn screens' checks
+        self.assertEqual([line.split()[-1] for line in keys[-2:]], ["v", "c"])
         kept = quit_game[:quit_game.rindex("\n", 0, quit_game.rindex("ms> k\n")) + 1]  # up to the quit's line
         self.assertTrue(both.startswith(kept), both)
 

@@ -20,7 +20,8 @@ TOP = xvfb_test.TOP
 
 class RecordedWindow(unittest.TestCase):
     def wait_until(self, shown, picture, what):
-        deadline = time.monotonic() + 15
+        # The intro alone rolls for 10 s of real time; a loaded machine draws it slower.
+        deadline = time.monotonic() + 40
         while not shown.matches(picture):
             self.assertLess(time.monotonic(), deadline, "the window does not show " + what)
             time.sleep(0.2)
@@ -65,7 +66,8 @@ class RecordedWindow(unittest.TestCase):
     def test_the_replay_of_a_recorded_window_game_draws_what_the_window_shows(self):
         recorded = self.play_recorded((("s", 0.4), ("c", 0.5)))
         self.assertRegex(recorded, r"\n<time=\d+>\n")
-        self.assertTrue(recorded.endswith("ms> c\n"), recorded)
+        keys = re.sub(r"^<screen=[0-9a-f]{8}>\n", "", recorded, flags=re.M)  # the turn screens' checks
+        self.assertTrue(keys.endswith("ms> c\n"), recorded)
         self.assertEqual(len(re.findall(r"^<\+\d+ms> ", recorded, re.M)), 5)
 
     def test_a_boss_key_without_a_terminal_replays_as_it_was_played(self):

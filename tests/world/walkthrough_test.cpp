@@ -24,7 +24,7 @@ std::vector<pc::KeyCode> script_keys(const std::string& name) {
     std::ifstream file(std::string(KRONOBAL_SOURCE_DIR) + "/scripts/" + name, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
-    const script::KeyScript parsed = script::parse_key_script(text.str());
+    const record::KeyScript parsed = record::parse_key_script(text.str());
     EXPECT_TRUE(file) << name;
     EXPECT_EQ(parsed.error, "") << name;
     return parsed.keys;

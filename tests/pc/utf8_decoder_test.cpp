@@ -1,5 +1,4 @@
-#include "hosts/record/strict_utf8.h"
-
+// The PC's strict UTF-8, a byte at a time, as key scripts and messages decode it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,29 +69,6 @@ TEST(StrictUtf8, MalformedSequencesFailAtTheFirstByteThatCannotBelong) {
         char32_t decoded = 0;
         EXPECT_EQ(steps(c.bytes, decoded), c.steps) << c.bytes;
     }
-}
-
-TEST(QuoteForMessage, KeepsFortyCharactersAndEscapesControlsAndStrayBytes) {
-    struct Case {
-        std::string text;
-        std::string quoted;
-    };
-    const Case cases[] = {
-        {"Enter", "Enter"},
-        {"čř €", "čř €"},
-        {std::string(40, 'a'), std::string(40, 'a')},
-        {std::string(41, 'a'), std::string(40, 'a') + "..."},
-        {std::string("a\0b", 3), "a\\x00b"},
-        {"\x1b[2J\x7f", "\\x1B[2J\\x7F"},
-        {"\xc2\x85", "\\u0085"},
-        {"a\xff\xc3", "a\\xFF\\xC3"},
-        {"\xe2\x82s", "\\xE2\\x82s"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(script::quote_for_message(c.text), c.quoted) << c.text;
-    // An escaped character counts as one.
-    std::string escaped;
-    for (int i = 0; i < 40; ++i) escaped += "\\x01";
-    EXPECT_EQ(script::quote_for_message(std::string(41, '\x01')), escaped + "...");
 }
 
 }  // namespace
