@@ -2,7 +2,6 @@
 """Resizing the terminal redraws the game at once; too small a window hides it behind a
 notice while the game keeps its state and the keys typed meanwhile."""
 import sys
-import time
 import unittest
 
 from screen_compare import differences
@@ -51,8 +50,7 @@ class Resizing(unittest.TestCase):
             pane.wait_for_text("Konec!")
             pane.resize(60, 20)
             pane.wait_for(lambda t: NOTICE in t, what="the notice")
-            pane.send("z")  # west
-            time.sleep(0.5)
+            pane.press("z")  # west, taken in and held
             with open(pane.path("game.keys")) as f:
                 self.assertNotIn("> z", f.read(), "the game took the key unseen")
             pane.resize(80, 25)

@@ -52,9 +52,8 @@ class ContinuedWindow(unittest.TestCase):
     def test_a_quit_window_game_goes_on_where_it_was_quit_and_replays_as_one_game(self):
         game, window, shown = self.start("--record", "game.keys")
         self.display.keys("Return")  # the title
-        time.sleep(0.3)
         self.wait_until(shown, xvfb_test.script_picture("<Enter>", self.folder), "the intro's end")
-        time.sleep(0.5)  # its last pause, whose keys are thrown away
+        self.display.wait_for_key_read(game)  # its last pause, whose keys are thrown away
         # The intro ended, the cigarettes taken, a walk west, the quit question: each key once
         # the window shows what the one before led to.
         played = "<Enter>"

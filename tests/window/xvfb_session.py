@@ -6,8 +6,12 @@ import ctypes.util
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "terminal"))
+import game_process  # noqa: E402
 
 SKIP = 77  # the tests' exit status when there is no Xvfb or xdotool to run them with
 
@@ -68,6 +72,21 @@ class Display:
 
     def keys(self, *keys):
         self.xdotool("key", "--delay", "60", *keys)
+
+    @staticmethod
+    def wait_for_key_read(game, timeout=20, after=None):
+        """Waits until the game (a Popen) is blocked in its key read, its picture shown
+        (the window waits with a timeout while a frame is still to show); with `after`, a
+        mark this returned before, in a later key read: the keys sent since have been
+        taken. Returns the key read's mark."""
+        return game_process.wait_for_key_read(lambda: game.pid if game.poll() is None else None, timeout, after)
+
+    def press(self, game, *keys, timeout=20):
+        """Types `keys` once the game waits for a key, and waits until it has taken them and
+        waits for the next."""
+        mark = self.wait_for_key_read(game, timeout)
+        self.keys(*keys)
+        return self.wait_for_key_read(game, timeout, after=mark)
 
     def close_window(self, window):
         """What a window manager does when the player closes a window: a WM_DELETE_WINDOW

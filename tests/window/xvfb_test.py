@@ -133,8 +133,8 @@ class Window(unittest.TestCase):
             typed += " " + script_keys
             self.wait_for_picture(shown, script_picture(typed, self.folder), "the screen after" + typed)
             # The intro is complete during its last line break's pause, while keys are still
-            # thrown away: let that moment pass before the next key.
-            time.sleep(0.3)
+            # thrown away: the next key waits for the game's key read.
+            self.display.wait_for_key_read(game)
         self.display.close_window(window)
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
 
