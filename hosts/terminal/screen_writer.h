@@ -75,6 +75,7 @@ class ScreenWriter {
     void draw_cheapest();
     bool draw_cleared_from(int row, const Mark& before, short background);
     bool clear_from(int row, short background);
+    bool clear_without_clear(short background);
     void scroll_if_moved_up();
     void write_row(int row);
     void move_to(int row, int column);

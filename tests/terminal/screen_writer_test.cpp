@@ -392,4 +392,47 @@ TEST(ScreenWriter, ATerminalWithoutBackgroundEraseNeverClearsIntoAColouredBackgr
     EXPECT_NE(t.render().find("\033[H\033[2J"), std::string::npos);
 }
 
+// A terminal whose entry has no `clear` (ansi+cup, avatar, one compiled without it) still
+// loses what a resize left outside the new picture: the first frame clears by the means the
+// entry has, or writes every cell.
+TEST(ScreenWriter, TheFirstFrameClearsOldTextWithoutAClearCapability) {
+    constexpr int ROWS = 6, COLUMNS = 10;
+    struct Case {
+        const char* what;
+        bool ed, el, bce;
+    };
+    const Case cases[] = {
+        {"home and clear to the end", true, true, true}, {"home and clear to the end, no bce", true, true, false},
+        {"each line cleared", false, true, true},        {"each line cleared, no bce", false, true, false},
+        {"every cell written", false, false, true},      {"every cell written, no bce", false, false, false},
+    };
+    for (const Case& c : cases) {
+        for (const terminal::TerminalStyle style : {terminal::TerminalStyle{}, grey_on_black}) {
+            terminal::TerminalCodes codes = c.bce ? xterm() : xterm_without_bce();
+            codes.clear.clear();
+            if (!c.ed) codes.ed.clear();
+            if (!c.el) codes.el.clear();
+            terminal::ScreenWriter writer(codes);
+            writer.resize(ROWS, COLUMNS);
+            Emulator screen(ROWS, COLUMNS, c.bce);
+            for (auto& cell : screen.cells) cell = {.glyph = L'x', .style = {.foreground = 3, .background = 4}};
+            std::vector<terminal::TerminalCell> frame(static_cast<std::size_t>(ROWS * COLUMNS),
+                                                      {.glyph = L' ', .style = style});
+            for (int column = 3; column < 7; ++column)
+                frame[static_cast<std::size_t>(2 * COLUMNS + column)] = {.glyph = L'a', .style = style};
+            for (int r = 0; r < ROWS; ++r) std::copy_n(frame.begin() + r * COLUMNS, COLUMNS, writer.frame_row(r));
+            screen.play(writer.render({}, terminal::CursorLook::hidden));
+            for (int r = 0; r < ROWS; ++r) {
+                for (int column = 0; column < COLUMNS; ++column) {
+                    const std::size_t at = static_cast<std::size_t>(r * COLUMNS + column);
+                    ASSERT_TRUE(terminal::looks_same(screen.at(r, column), frame[at]))
+                        << c.what << ", background " << style.background << ", row " << r << ", column " << column;
+                }
+            }
+            // The next frame is as cheap as ever: nothing to send.
+            EXPECT_EQ(writer.render({}, terminal::CursorLook::hidden), "") << c.what;
+        }
+    }
+}
+
 }  // namespace

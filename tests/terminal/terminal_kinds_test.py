@@ -61,6 +61,7 @@ class TerminalKinds(unittest.TestCase):
             for name, pane in playing:
                 with self.subTest(name):
                     pane.wait_for_text(INTRO_LAST_WORDS)
+                    pane.wait_for_key_read()  # the intro's last pause throws keys away
                     pid = int(pane.wait_for_file("pid"))
                     self.assertLess(cpu_used_while_waiting(pid, 0.5), IDLE_CPU_SECONDS, "waits without spinning")
             for key, answer in [("Enter", "Konec!"), ("Escape", "[A/N]")]:
