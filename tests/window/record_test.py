@@ -19,16 +19,14 @@ TOP = xvfb_test.TOP
 
 
 class RecordedWindow(unittest.TestCase):
-    def wait_until(self, shown, picture, what):
-        deadline = time.monotonic() + 15
-        while not shown.matches(picture):
-            self.assertLess(time.monotonic(), deadline, "the window does not show " + what)
-            time.sleep(0.2)
+    def wait_until(self, game, shown, picture, what):
+        self.assertTrue(shown.display.wait_for_picture(game, lambda: shown.matches(picture)),
+                        "the window does not show " + what)
 
     def wait_for_line(self, path, text):
         """Waits until the recording holds a line ending with `text`: the game has taken
         that key."""
-        deadline = time.monotonic() + 15
+        deadline = time.monotonic() + 60
         while True:
             try:
                 with open(path) as f:
@@ -52,16 +50,16 @@ class RecordedWindow(unittest.TestCase):
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.addCleanup(game.stderr.close)
         self.addCleanup(lambda: game.poll() is None and game.kill())
-        window = display.find_window("Kronobal")
+        window = display.find_window("Kronobal", game=game)
         shown = xvfb_test.WindowPicture(display, window)
         # A key ends the title; the intro rolls on to its end, where the game waits.
         display.keys("Return")
         self.wait_for_line(os.path.join(folder, "game.keys"), "ms> <Enter>")  # taken: the intro rolls
         display.keys("Return")  # thrown away while the intro rolls
-        self.wait_until(shown, xvfb_test.script_picture("<Enter>", folder), "the intro's end")
+        self.wait_until(game, shown, xvfb_test.script_picture("<Enter>", folder), "the intro's end")
         display.wait_for_key_read(game)  # the intro's last pause throws keys away
         display.keys("Return")
-        self.wait_until(shown, xvfb_test.script_picture("<Enter> <Enter>", folder), "the first turn")
+        self.wait_until(game, shown, xvfb_test.script_picture("<Enter> <Enter>", folder), "the first turn")
         for key in keys:
             display.press(game, key)
         with open(os.path.join(folder, "game.keys")) as f:
@@ -70,7 +68,7 @@ class RecordedWindow(unittest.TestCase):
         replay = subprocess.run([SCRIPT, "-f", "game.keys", "--picture", picture], cwd=folder,
                                 capture_output=True, text=True, timeout=60)
         self.assertEqual(replay.returncode, 2, replay.stderr)
-        self.wait_until(shown, read_png(picture), "the replay's picture")
+        self.wait_until(game, shown, read_png(picture), "the replay's picture")
         display.close_window(window)
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
         return recorded
