@@ -318,6 +318,7 @@ void ScreenWriter::go_back(const Mark& mark) {
 // terminal's default where clearing does not fill with the current one. False where the
 // terminal cannot.
 bool ScreenWriter::clear_from(int row, short background) {
+    if (row == 0 && codes_.clear.empty()) return clear_without_clear(background);
     const std::string& code = row == 0 ? codes_.clear : codes_.ed;
     if (code.empty() && row > 0) return false;
     if (row > 0) {
@@ -330,6 +331,26 @@ bool ScreenWriter::clear_from(int row, short background) {
     if (row == 0) cursor_ = {0, 0};
     const TerminalCell cleared{.glyph = L' ', .style = {.background = pen_.background}};
     std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(row) * columns_, shown_.end(), cleared);
+    return true;
+}
+
+// The whole screen cleared on a terminal whose entry has no `clear` (ansi+cup, avatar):
+// from the top left corner to the end, or each line to its end. With neither, nothing is
+// known to be blank, so that every cell is written; false then.
+bool ScreenWriter::clear_without_clear(short background) {
+    std::fill(shown_.begin(), shown_.end(), TerminalCell{.glyph = 0, .style = {}});
+    const bool whole = !codes_.ed.empty();
+    if (!whole && codes_.el.empty()) return false;
+    for (int row = 0; row < (whole ? 1 : rows_); ++row) {
+        move_to(row, 0);
+        if (cursor_ != CursorPlace{row, 0}) return false;
+        set_pen({.background = background}, true);
+        flush_attributes();
+        out_ += whole ? codes_.ed : codes_.el;
+        const TerminalCell cleared{.glyph = L' ', .style = {.background = pen_.background}};
+        const auto first = shown_.begin() + static_cast<std::ptrdiff_t>(row) * columns_;
+        std::fill(first, whole ? shown_.end() : first + columns_, cleared);
+    }
     return true;
 }
 

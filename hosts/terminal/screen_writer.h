@@ -32,6 +32,12 @@ enum class CursorLook : std::int8_t { hidden, normal, solid };
 class ScreenWriter {
    public:
     explicit ScreenWriter(TerminalCodes codes);
+    // Its cursor moves keep a reference to its own codes: a copy or a move would leave the
+    // new writer reading the old one's.
+    ScreenWriter(const ScreenWriter&) = delete;
+    ScreenWriter& operator=(const ScreenWriter&) = delete;
+    ScreenWriter(ScreenWriter&&) = delete;
+    ScreenWriter& operator=(ScreenWriter&&) = delete;
 
     // A terminal of this size, its contents unknown.
     void resize(int rows, int columns);
@@ -69,6 +75,7 @@ class ScreenWriter {
     void draw_cheapest();
     bool draw_cleared_from(int row, const Mark& before, short background);
     bool clear_from(int row, short background);
+    bool clear_without_clear(short background);
     void scroll_if_moved_up();
     void write_row(int row);
     void move_to(int row, int column);

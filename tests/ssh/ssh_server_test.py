@@ -20,6 +20,9 @@ import unittest
 
 from ssh_clients import Client, processes_of, wait_all
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "terminal"))
+import game_process  # noqa: E402
+
 BUILD = sys.argv.pop(1)
 # Under AddressSanitizer the game reserves terabytes of address space it never touches, so
 # there the login shell's limit on address space is left out.
@@ -201,7 +204,9 @@ class GameServer(unittest.TestCase):
         for client in clients:
             client.send(b" ")  # it ends the title
         wait_all(clients, INTRO_LAST_WORDS, 20, "the intro", self.log)
-        time.sleep(0.3)  # the intro's last pause throws keys away
+        for pid, name in self.account_processes().items():
+            if name == "kronobal":  # the intro's last pause throws keys away
+                game_process.wait_for_key_read(lambda: pid if alive(pid) else None)
         for client in clients:
             client.send(b"\r")
         wait_all(clients, MENU_LINE, 10, "the first turn", self.log)
@@ -322,7 +327,7 @@ class GameServer(unittest.TestCase):
         # Then all of them waiting for the player's key: what idle players cost.
         processes = [p for pid in games.values() for p in (pid, parent_of(pid), parent_of(parent_of(pid)))]
         before = sum(cpu_ms(p) for p in processes)
-        time.sleep(2)
+        time.sleep(2)  # the figure is the CPU time of a stretch of waiting
         idle = sum(cpu_ms(p) for p in processes) - before
         print("  all %d sessions waiting for a key 2 s: %.1f ms of CPU together" % (len(games), idle))
 

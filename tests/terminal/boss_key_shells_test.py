@@ -8,7 +8,6 @@ import shutil
 import stat
 import sys
 import tempfile
-import time
 import unittest
 
 from tmux_harness import INTRO_LAST_WORDS, Pane, cpu_used_while_waiting
@@ -70,7 +69,8 @@ class BossKeyShells(unittest.TestCase):
             for _, _, pane in panes:
                 pane.wait_for_game()
                 pane.wait_for_text(INTRO_LAST_WORDS)
-            time.sleep(0.3)  # the intro's last pause throws keys away
+            for _, _, pane in panes:
+                pane.wait_for_key_read()  # the intro's last pause throws keys away
             turns = {}
             for _, _, pane in panes:
                 pane.send("Enter")
@@ -90,9 +90,8 @@ class BossKeyShells(unittest.TestCase):
                         pane.wait_for_text(NO_MEMORY)
                         pid = int(pane.wait_for_file("pid"))
                         self.assertLess(cpu_used_while_waiting(pid, 0.5), 0.1, "waiting for C without spinning")
-                        pane.send("k")  # only C goes on
-                        pane.send("Escape")
-                        time.sleep(0.3)
+                        pane.press("k")  # only C goes on
+                        pane.press("Escape")
                         self.assertIn(NO_MEMORY, pane.text())
                         pane.send("c")
             for name, _, pane in panes:

@@ -47,12 +47,10 @@ def play_to_the_forest(pane):
     pane.wait_for_text(ROOM_0)
     pane.send("e")
     pane.wait_for_text("O co máš zájem?")
-    pane.send("a")
-    time.sleep(0.2)
+    pane.press("a")
     pane.send("Enter")
     pane.wait_for_text("Můžeš jít na:")
-    time.sleep(0.3)
-    pane.send("z")
+    pane.press("z")
     settled(pane, FOREST)
     return shown(pane)
 
@@ -60,7 +58,7 @@ def play_to_the_forest(pane):
 def settled(pane, needle):
     """Waits for a turn screen with `needle` drawn down to its menu line."""
     pane.wait_for(lambda t: needle in t and t.rstrip().endswith("Konec!"), 10, repr(needle))
-    time.sleep(0.2)
+    pane.wait_until_quiet()
 
 
 def until_shows(pane, rows, directory):
@@ -77,7 +75,7 @@ class Continue(unittest.TestCase):
             left_at = play_to_the_forest(first)
             first.send("k")
             first.wait_for_text(QUIT_QUESTION)
-            time.sleep(0.2)
+            first.wait_for_key_read()
             first.send("a")
             self.assertEqual(first.wait_for_file("status").strip(), "0")
             with open(first.path("game.keys")) as f:
@@ -89,12 +87,11 @@ class Continue(unittest.TestCase):
                       cwd=directory) as second:
                 seconds = until_shows(second, left_at, directory)
                 print("the continued game shows its screen after %.2f s" % seconds, file=sys.stderr)
-                second.send("v")  # back east, and the next thing there taken
+                second.press("v")  # back east, and the next thing there taken
                 settled(second, ROOM_0)
                 second.send("e")
                 second.wait_for_text("O co máš zájem?")
-                second.send("a")
-                time.sleep(0.3)
+                second.press("a")
                 last = shown(second)
             # The terminal closed: the game ends by its SIGHUP, the keys already written.
             with open(os.path.join(directory, "game.keys")) as f:
@@ -131,7 +128,7 @@ class Continue(unittest.TestCase):
                 f.write("<+4100ms> <Ent")  # what a write cut short by the kill leaves
             with Pane("date +%%s.%%N > t0; %s --continue killed.keys" % KRONOBAL, cwd=first.dir) as second:
                 until_shows(second, left_at, first.dir)
-                second.send("v")
+                second.press("v")
                 settled(second, ROOM_0)
                 last = shown(second)
             with open(first.path("killed.keys")) as f:

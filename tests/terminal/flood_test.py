@@ -4,7 +4,6 @@ drops the rest, settles, answers the next key, and has lost and doubled no objec
 import os
 import random
 import sys
-import time
 import unittest
 
 from tmux_harness import Pane, cpu_used_while_waiting, process_alive
@@ -19,17 +18,9 @@ KEYS = "eoabcpx 1"
 
 
 def settle(pane, pid, timeout):
-    """Waits until the game has worked through the keys it kept and waits for the next one:
-    the screen still for a good while (a text being written changes it every 50 ms), and
-    the game using no CPU time meanwhile."""
-    end = time.monotonic() + timeout
-    shown, since = pane.text(), time.monotonic()
-    while time.monotonic() - since < 1.5:
-        if time.monotonic() > end:
-            raise AssertionError("the game is still busy; the pane shows:\n" + shown)
-        time.sleep(0.1)
-        if pane.text() != shown:
-            shown, since = pane.text(), time.monotonic()
+    """Waits until the game has worked through the keys it kept and waits for the next one,
+    tmux has nothing more to give it, and the game uses no CPU time while it waits."""
+    pane.wait_until_quiet(timeout)
     if cpu_used_while_waiting(pid, 0.5) > 0.1:
         raise AssertionError("the game spins while it waits")
 

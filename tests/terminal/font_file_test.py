@@ -3,7 +3,6 @@
 intro and plays: a real file of any length is its font, anything else is no font."""
 import os
 import sys
-import time
 import unittest
 
 from tmux_harness import INTRO_LAST_WORDS, TOP, Pane
@@ -66,7 +65,8 @@ class FontFile(unittest.TestCase):
                     pane.wait_for_game()
                     pane.wait_for_text(INTRO_LAST_WORDS)
                     self.assertEqual(CZECH_WORDS in pane.text(), taken, pane.text())
-            time.sleep(0.3)  # the intro's last pause throws keys away
+            for _, _, pane in panes:
+                pane.wait_for_key_read()  # the intro's last pause throws keys away
             for key, answer in [("Enter", "Konec!"), ("Escape", "[A/N]")]:
                 for _, _, pane in panes:
                     pane.send(key)

@@ -7,7 +7,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 from tmux_harness import Pane, at_a_failed_shell, play_on_past_a_full_file, walks_recorded
@@ -66,8 +65,7 @@ class FullDisk(unittest.TestCase):
         # The boss key's message with a shell that cannot start reads keys as fast as they come.
         with at_a_failed_shell("%s --record %s 2> err; echo $? > status" % (KRONOBAL, record)) as pane:
             for _ in range(60):  # each key a line of the recording, some 600 in all
-                pane.send_text("x" * 10)
-                time.sleep(0.05)
+                pane.press_text("x" * 10)  # fewer than the keyboard buffer holds
             pane.send("c")
             pane.wait_for_text("Věci, které vidíš:")
             pane.send("Escape")

@@ -65,7 +65,7 @@ class PlainPlay(unittest.TestCase):
         self.assertEqual([line.strip() for line in lines], [TITLE_LINES[0], "", TITLE_LINES[1], "", TITLE_LINES[2]])
         pane.send("Space")
         self.lines_until(INTRO_LAST_WORDS)
-        time.sleep(0.3)  # the intro's last pause throws keys away
+        pane.wait_for_key_read()  # the intro's last pause throws keys away
         pane.send("Enter")
         self.lines_until(FIRST_TURN)
         pane.quit()
@@ -76,7 +76,7 @@ class PlainPlay(unittest.TestCase):
         pane.send("Space")  # typed ahead, the key skips the whole title
         open(pane.path("ready"), "w").close()
         self.lines_until(INTRO_LAST_WORDS)
-        time.sleep(0.3)  # the intro's last pause throws keys away
+        pane.wait_for_key_read()  # the intro's last pause throws keys away
         cases = [
             # keys typed at once, what the game writes for them in order
             (["Enter", "k"], [FIRST_TURN, "Můžeš jít na:", QUESTION]),

@@ -27,18 +27,17 @@ class Recording(unittest.TestCase):
             pane.send("Enter")
             pane.wait_for_text("Věci, které vidíš:")
             for _ in range(3):  # the cigarettes, the matches, the watch
-                pane.send("e")
+                pane.press("e")
                 pane.wait_for_text("O co máš zájem?")
-                pane.send("a")
-                time.sleep(0.2)
-                pane.send("Enter")
-                time.sleep(0.3)
-            time.sleep(1.1)  # the watch must show the time that has passed
+                pane.press("a")
+                pane.press("Enter")
+            # Time itself is under test here: the watch shows the real time that has passed
+            # since the start, and the replay must show the same.
+            time.sleep(1.1)
             pane.send("u")
             pane.wait_for_text("Kterou věc chceš použít?")
-            pane.send("c")
+            pane.press("c")
             pane.wait_for_text("Je právě:")
-            time.sleep(0.3)
             shown = pane.lines()
             with open(pane.path("game.keys")) as f:
                 recorded = f.read()
@@ -67,10 +66,8 @@ class Recording(unittest.TestCase):
         # a wait for C, which the replay must take too.
         with at_a_failed_shell("%s --record game.keys; echo $? > status" % KRONOBAL) as pane:
             for key in ("x", "s", "c", "e"):  # only the C ends the message; the e is a turn's
-                pane.send(key)
-                time.sleep(0.3)
-            pane.wait_for_text("[C].....Hodinky")
-            time.sleep(0.3)  # the menu's last line break
+                pane.press(key)
+            pane.wait_for_text("[C].....Hodinky")  # the menu drawn to its last line break
             cells = pane.cells()
             with open(pane.path("game.keys")) as f:
                 recorded = f.read()

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Resizing the terminal redraws the game at once; too small a window hides it behind a
+"""Resizing the terminal redraws the game at once, and nothing of the old picture stays,
+whatever the terminal clears with; too small a window hides it behind a
 notice while the game keeps its state and the keys typed meanwhile."""
+import os
+import shutil
+import subprocess
 import sys
-import time
+import tempfile
 import unittest
 
 from screen_compare import differences
@@ -12,19 +16,45 @@ KRONOBAL, SCRIPT = sys.argv.pop(1), sys.argv.pop(1)
 NOTICE = "80x24"
 
 
+# Entries of tmux's own terminal without the capabilities a clear is made of, compiled
+# into a folder of the test's own: ansi+cup and avatar have no clear either.
+WITHOUT = {"tmux-256color": "", "kronobal-no-clear": "clear@", "kronobal-no-clear-nor-ed": "clear@, ed@"}
+
+
+def terminfo_folder():
+    folder = tempfile.mkdtemp(prefix="kronobal-terminfo-")
+    source = os.path.join(folder, "entries.src")
+    with open(source, "w") as f:
+        for name, cancelled in WITHOUT.items():
+            if cancelled:
+                f.write("%s|tmux without %s,\n\t%s, use=tmux-256color,\n" % (name, cancelled, cancelled))
+    subprocess.run(["tic", "-x", "-o", folder, source], check=True, capture_output=True, timeout=30)
+    return folder
+
+
+def outside(text, top, left, height=25, width=80):
+    """What the pane shows outside the game's screen at `top`, `left`."""
+    rows = text.split("\n")
+    return "".join(row[:left] + row[left + width:] if top <= i < top + height else row for i, row in enumerate(rows))
+
+
 class Resizing(unittest.TestCase):
-    def test_a_larger_window_recentres_the_screen_at_once(self):
+    def test_a_larger_window_recentres_the_screen_at_once_clearing_the_rest(self):
         shot = script_screen(SCRIPT, "<Enter>")
-        with Pane(KRONOBAL, 80, 25) as pane:
-            pane.start_game()
-            pane.send("Enter")
-            pane.wait_for_text("Konec!")
-            pane.resize(120, 40)
-            pane.wait_for(lambda t: len(t.split("\n")) == 40 and "Konec!" in t.split("\n")[31])
-            self.assertEqual(differences(pane.cells(), shot, 7, 20), [])
-            pane.resize(80, 24)
-            pane.wait_for(lambda t: len(t.split("\n")) == 24 and "Konec!" in t.split("\n")[23])
-            self.assertEqual(differences(pane.cells(), shot, 0, 0, 2), [])
+        folder = terminfo_folder()
+        self.addCleanup(shutil.rmtree, folder, True)
+        for term in WITHOUT:
+            with self.subTest(term), Pane(KRONOBAL, 80, 25, env={"TERM": term, "TERMINFO": folder}) as pane:
+                pane.start_game()
+                pane.send("Enter")
+                pane.wait_for_text("Konec!")
+                pane.resize(120, 40)
+                text = pane.wait_for(lambda t: len(t.split("\n")) == 40 and "Konec!" in t.split("\n")[31])
+                self.assertEqual(differences(pane.cells(), shot, 7, 20), [])
+                self.assertEqual(outside(text, 7, 20).strip(), "", "nothing left of the picture before:\n" + text)
+                pane.resize(80, 24)
+                pane.wait_for(lambda t: len(t.split("\n")) == 24 and "Konec!" in t.split("\n")[23])
+                self.assertEqual(differences(pane.cells(), shot, 0, 0, 2), [])
 
     def test_too_small_a_window_holds_the_keys_until_the_game_can_be_seen(self):
         with Pane(KRONOBAL, 80, 25) as pane:
@@ -51,8 +81,7 @@ class Resizing(unittest.TestCase):
             pane.wait_for_text("Konec!")
             pane.resize(60, 20)
             pane.wait_for(lambda t: NOTICE in t, what="the notice")
-            pane.send("z")  # west
-            time.sleep(0.5)
+            pane.press("z")  # west, taken in and held
             with open(pane.path("game.keys")) as f:
                 self.assertNotIn("> z", f.read(), "the game took the key unseen")
             pane.resize(80, 25)

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "hosts/terminal/cursor_moves.h"
@@ -95,6 +97,13 @@ TEST(CursorMoves, ALineFeedThatReturnsTheCarriageIsNoMoveDown) {
     moves.append(out, {2, 40}, {3, 0}, {});
     EXPECT_EQ(out, "\n");
 }
+
+// Its cursor moves keep a reference to its own codes, which a copy would share with a
+// writer that may be gone.
+static_assert(!std::is_copy_constructible_v<terminal::ScreenWriter> &&
+              !std::is_copy_assignable_v<terminal::ScreenWriter>);
+static_assert(!std::is_move_constructible_v<terminal::ScreenWriter> &&
+              !std::is_move_assignable_v<terminal::ScreenWriter>);
 
 // A small terminal: 3 rows of 6 columns.
 struct Terminal {
@@ -266,10 +275,18 @@ struct Emulator {
     }
 };
 
+// The colours of the sample frames: the PC's on black and on a colour, and the terminal's
+// default ones with highlights in bold, as without colour or under NO_COLOR, where a
+// terminal without background erase may clear too.
+using FrameStyles = std::array<terminal::TerminalStyle, 3>;
+constexpr FrameStyles PC_COLOURS = {
+    {{.foreground = 7, .background = 0}, {.foreground = 10, .background = 0}, {.foreground = 1, .background = 2}}};
+constexpr FrameStyles DEFAULT_COLOURS = {{{}, {.foreground = 10}, {.bold = true}}};
+
 // Frames that change the screen every way a game does: a whole new screen of text, one
 // moved up a row, a screen nearly blank, text on coloured backgrounds, blanks with
-// another text colour.
-std::vector<std::vector<terminal::TerminalCell>> sample_frames(int rows, int columns) {
+// another text colour, shorter lines written over longer ones with the rows below kept.
+std::vector<std::vector<terminal::TerminalCell>> sample_frames(int rows, int columns, const FrameStyles& styles) {
     std::mt19937 random(19);
     std::vector<std::vector<terminal::TerminalCell>> frames;
     auto text = [&](int r, terminal::TerminalStyle style, double filled) {
@@ -281,11 +298,9 @@ std::vector<std::vector<terminal::TerminalCell>> sample_frames(int rows, int col
                     .style = style};
         return row;
     };
-    const terminal::TerminalStyle styles[] = {
-        {.foreground = 7, .background = 0}, {.foreground = 10, .background = 0}, {.foreground = 1, .background = 2}};
     for (int frame = 0; frame < 60; ++frame) {
         std::vector<terminal::TerminalCell> cells;
-        const int kind = frame % 5;
+        const int kind = frame % 6;
         for (int r = 0; r < rows; ++r) {
             const terminal::TerminalStyle style = styles[(kind == 3 ? r : 0) % 3];
             const double filled = kind == 0 ? 0.8 : kind == 2 ? (r == rows - 1 ? 0.5 : 0.0) : 0.6;
@@ -302,28 +317,44 @@ std::vector<std::vector<terminal::TerminalCell>> sample_frames(int rows, int col
         if (kind == 4)
             for (auto& cell : cells)
                 if (cell.glyph == L' ') cell.style.foreground = 4;
+        if (kind == 5 && !frames.empty()) {
+            // The last frame with every other row cut short: blank tails of its background.
+            cells = frames.back();
+            for (int r = frame % 2; r < rows; r += 2) {
+                const int end = (r + 1) * columns;
+                for (int c = r * columns + 2 + static_cast<int>(random() % 6); c < end; ++c)
+                    cells[static_cast<std::size_t>(c)] = {.glyph = L' ', .style = cells[end - 1].style};
+            }
+        }
         frames.push_back(cells);
     }
     return frames;
 }
 
+// In the PC's colours a terminal without background erase is never cleared (the clear
+// would leave the default background); in the default colours it is, line by line and
+// from a row down, and every one of those clears must really happen.
 TEST(ScreenWriter, EveryFrameReplaysToItselfWithAndWithoutBackgroundErase) {
     constexpr int ROWS = 8, COLUMNS = 20;
     for (const bool bce : {true, false}) {
-        terminal::ScreenWriter writer(bce ? xterm() : xterm_without_bce());
-        writer.resize(ROWS, COLUMNS);
-        Emulator screen(ROWS, COLUMNS, bce);
-        int frame_number = 0;
-        for (const auto& frame : sample_frames(ROWS, COLUMNS)) {
-            for (int r = 0; r < ROWS; ++r) std::copy_n(frame.begin() + r * COLUMNS, COLUMNS, writer.frame_row(r));
-            screen.play(writer.render({}, terminal::CursorLook::hidden));
-            for (int r = 0; r < ROWS; ++r) {
-                for (int c = 0; c < COLUMNS; ++c) {
-                    ASSERT_TRUE(terminal::looks_same(screen.at(r, c), frame[static_cast<std::size_t>(r * COLUMNS + c)]))
-                        << "bce " << bce << ", frame " << frame_number << ", row " << r << ", column " << c;
+        for (const bool pc_colours : {true, false}) {
+            terminal::ScreenWriter writer(bce ? xterm() : xterm_without_bce());
+            writer.resize(ROWS, COLUMNS);
+            Emulator screen(ROWS, COLUMNS, bce);
+            int frame_number = 0;
+            for (const auto& frame : sample_frames(ROWS, COLUMNS, pc_colours ? PC_COLOURS : DEFAULT_COLOURS)) {
+                for (int r = 0; r < ROWS; ++r) std::copy_n(frame.begin() + r * COLUMNS, COLUMNS, writer.frame_row(r));
+                screen.play(writer.render({}, terminal::CursorLook::hidden));
+                for (int r = 0; r < ROWS; ++r) {
+                    for (int c = 0; c < COLUMNS; ++c) {
+                        ASSERT_TRUE(
+                            terminal::looks_same(screen.at(r, c), frame[static_cast<std::size_t>(r * COLUMNS + c)]))
+                            << "bce " << bce << ", PC colours " << pc_colours << ", frame " << frame_number << ", row "
+                            << r << ", column " << c;
+                    }
                 }
+                ++frame_number;
             }
-            ++frame_number;
         }
     }
 }
@@ -359,6 +390,49 @@ TEST(ScreenWriter, ATerminalWithoutBackgroundEraseNeverClearsIntoAColouredBackgr
     t.render();
     t.fill(L"      ", {});
     EXPECT_NE(t.render().find("\033[H\033[2J"), std::string::npos);
+}
+
+// A terminal whose entry has no `clear` (ansi+cup, avatar, one compiled without it) still
+// loses what a resize left outside the new picture: the first frame clears by the means the
+// entry has, or writes every cell.
+TEST(ScreenWriter, TheFirstFrameClearsOldTextWithoutAClearCapability) {
+    constexpr int ROWS = 6, COLUMNS = 10;
+    struct Case {
+        const char* what;
+        bool ed, el, bce;
+    };
+    const Case cases[] = {
+        {"home and clear to the end", true, true, true}, {"home and clear to the end, no bce", true, true, false},
+        {"each line cleared", false, true, true},        {"each line cleared, no bce", false, true, false},
+        {"every cell written", false, false, true},      {"every cell written, no bce", false, false, false},
+    };
+    for (const Case& c : cases) {
+        for (const terminal::TerminalStyle style : {terminal::TerminalStyle{}, grey_on_black}) {
+            terminal::TerminalCodes codes = c.bce ? xterm() : xterm_without_bce();
+            codes.clear.clear();
+            if (!c.ed) codes.ed.clear();
+            if (!c.el) codes.el.clear();
+            terminal::ScreenWriter writer(codes);
+            writer.resize(ROWS, COLUMNS);
+            Emulator screen(ROWS, COLUMNS, c.bce);
+            for (auto& cell : screen.cells) cell = {.glyph = L'x', .style = {.foreground = 3, .background = 4}};
+            std::vector<terminal::TerminalCell> frame(static_cast<std::size_t>(ROWS * COLUMNS),
+                                                      {.glyph = L' ', .style = style});
+            for (int column = 3; column < 7; ++column)
+                frame[static_cast<std::size_t>(2 * COLUMNS + column)] = {.glyph = L'a', .style = style};
+            for (int r = 0; r < ROWS; ++r) std::copy_n(frame.begin() + r * COLUMNS, COLUMNS, writer.frame_row(r));
+            screen.play(writer.render({}, terminal::CursorLook::hidden));
+            for (int r = 0; r < ROWS; ++r) {
+                for (int column = 0; column < COLUMNS; ++column) {
+                    const std::size_t at = static_cast<std::size_t>(r * COLUMNS + column);
+                    ASSERT_TRUE(terminal::looks_same(screen.at(r, column), frame[at]))
+                        << c.what << ", background " << style.background << ", row " << r << ", column " << column;
+                }
+            }
+            // The next frame is as cheap as ever: nothing to send.
+            EXPECT_EQ(writer.render({}, terminal::CursorLook::hidden), "") << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@ without a terminal, never spins while it waits, and always gives the terminal ba
 was."""
 import os
 import sys
-import time
 import unittest
 
 from tmux_harness import INTRO_LAST_WORDS, Pane, cpu_used_while_waiting
@@ -62,6 +61,7 @@ class TerminalKinds(unittest.TestCase):
             for name, pane in playing:
                 with self.subTest(name):
                     pane.wait_for_text(INTRO_LAST_WORDS)
+                    pane.wait_for_key_read()  # the intro's last pause throws keys away
                     pid = int(pane.wait_for_file("pid"))
                     self.assertLess(cpu_used_while_waiting(pid, 0.5), IDLE_CPU_SECONDS, "waits without spinning")
             for key, answer in [("Enter", "Konec!"), ("Escape", "[A/N]")]:
@@ -96,7 +96,7 @@ class TerminalKinds(unittest.TestCase):
             pane.resize(80, 25)
             # The held key ends the title once its round has flown.
             pane.wait_for_text(INTRO_LAST_WORDS, timeout=20)
-            time.sleep(0.3)  # the intro's last pause throws keys away
+            pane.wait_for_key_read()  # the intro's last pause throws keys away
             pane.send("Enter")
             pane.wait_for_text("Konec!")
             pane.quit()

@@ -13,6 +13,8 @@ import signal
 import time
 import uuid
 
+import game_process
+
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 UTF8 = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 
@@ -100,6 +102,9 @@ class Pane:
 
     def __init__(self, command, width=80, height=25, env=None, cwd=None, gated=False):
         self.gated = gated
+        self._pane_pid = None
+        self._server_pid = None
+        self._game_pid = None
         if gated:
             command = "until [ -e ready ]; do sleep 0.02; done; " + command
         self.dir = tempfile.mkdtemp(prefix="kronobal-tmux-")
@@ -161,29 +166,93 @@ class Pane:
             time.sleep(0.05)
 
     def start_game(self, timeout=20):
-        """Waits for the game, ends its title with a key and waits for the intro. A key
-        pressed during the title lets its round of three lines finish first."""
+        """Waits for the game, ends its title with a key and waits until the intro has
+        ended and the game waits for the key that goes on. A key pressed during the title
+        lets its round of three lines finish first. Returns the key read's mark (see
+        wait_for_key_read)."""
         self.send("Space")  # typed ahead, the key skips the whole title
         if self.gated:
             open(self.path("ready"), "w").close()
         self.wait_for_game()
         self.wait_for_text(INTRO_LAST_WORDS, timeout)
         # Keys typed while the intro still rolls (its last line break and pause) are
-        # thrown away, as they should be: give it that moment.
-        time.sleep(0.3)
+        # thrown away, as they should be: the next key waits for the game's key read.
+        return self.wait_for_key_read(timeout)
+
+    def pane_pid(self):
+        if self._pane_pid is None:
+            self._pane_pid = int(self.tmux("display-message", "-p", "#{pane_pid}"))
+        return self._pane_pid
+
+    def game_pid(self):
+        """The game's process: the first one named kronobal... the pane started (the game,
+        or a stand-in driver); None while there is none."""
+        pid = self._game_pid
+        if pid is None or not process_alive(pid) or not game_process.command_name(pid).startswith("kronobal"):
+            pid = self._game_pid = game_process.find_game(self.pane_pid())
+        return pid
+
+    def wait_for_key_read(self, timeout=20, after=None):
+        """Waits until the game is blocked in its key read (with `after`, a mark this
+        returned before, in a later one: the keys sent since have been taken, and all they
+        lead to drawn). Returns the mark of this key read."""
+        return game_process.wait_for_key_read(self.game_pid, timeout, after,
+                                              lambda: "; the pane shows:\n" + self.text())
+
+    def wait_until_quiet(self, timeout=20, after=None):
+        """Waits until the game is blocked in its key read (with `after`, in a later one
+        than that mark) and tmux, and whatever it runs beside the game (a pipe-pane's
+        copy), sleep too: all the game wrote is on the pane's screen and in the pipe's
+        file. Returns the key read's mark."""
+        self.wait_for_key_read(timeout, after)
+        if self._server_pid is None:
+            self._server_pid = int(self.tmux("display-message", "-p", "#{pid}"))
+        server = self._server_pid
+        end = time.monotonic() + timeout
+        while True:
+            game = self.game_pid()
+            if game is not None:
+                parent_of = game_process.parents()
+                below_game = game_process.descendants(game, parent_of)
+                others = [pid for pid in game_process.descendants(server, parent_of) if pid not in below_game]
+                if game_process.quiet(game, others):
+                    return game, game_process.switches(game)
+            if time.monotonic() > end:
+                raise AssertionError("the game and its terminal never settled; the pane shows:\n" + self.text())
+            time.sleep(0.01)
+
+    def press(self, *keys, timeout=20):
+        """Sends `keys` once the game waits for a key, and waits until it has taken them,
+        drawn all they lead to and waits for the next: a key that would be thrown away or
+        typed ahead is never sent. Returns the key read's mark."""
+        mark = self.wait_for_key_read(timeout)
+        self.send(*keys)
+        return self.wait_until_quiet(timeout, after=mark)
+
+    def press_text(self, text, timeout=20):
+        """press(), for keys given as text (send-keys -l)."""
+        mark = self.wait_for_key_read(timeout)
+        self.send_text(text)
+        return self.wait_until_quiet(timeout, after=mark)
 
     def wait_for_text(self, needle, timeout=10):
         return self.wait_for(lambda t: needle in t, timeout, repr(needle))
 
     def wait_for_file(self, name, timeout=10):
+        """The text of the file `name` (in the pane's folder, or a path) once it is written
+        to its last line's end: the notes the panes' shells write end with a line break."""
         end = time.monotonic() + timeout
-        while not os.path.exists(self.path(name)) or os.path.getsize(self.path(name)) == 0:
+        while True:
+            try:
+                with open(self.path(name)) as f:
+                    text = f.read()
+                if text.endswith("\n"):
+                    return text
+            except FileNotFoundError:
+                pass
             if time.monotonic() > end:
                 raise AssertionError("timed out waiting for %s; the pane shows:\n%s" % (name, self.text()))
-            time.sleep(0.05)
-        time.sleep(0.05)
-        with open(self.path(name)) as f:
-            return f.read()
+            time.sleep(0.02)
 
     def quit(self, key="Escape"):
         """Asks the game to end with `key` and answers yes."""
@@ -294,6 +363,7 @@ def cpu_used_while_waiting(pid, seconds=1.0):
     """The CPU time the process uses in the next `seconds`: near zero for one that waits
     in poll() as it should, about `seconds` for one that spins."""
     before = cpu_seconds(pid)
+    # The measure is of a stretch of time: a spinning game is seen only as time passes.
     time.sleep(seconds)
     return cpu_seconds(pid) - before
 

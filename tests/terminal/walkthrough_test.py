@@ -115,11 +115,11 @@ class Walkthrough(unittest.TestCase):
                 segment = read_written()[sum(len(s) for s in segments):]
                 lines = segment.decode().replace("\r\n", "\n").split("\n")[:-1]
                 if not [row for row in new if row not in lines]:
-                    # ...and all of it: nothing more comes for a moment.
-                    time.sleep(0.05)
-                    if len(read_written()) == sum(len(s) for s in segments) + len(segment):
-                        break
-                    continue
+                    # ...and all of it: the game waits for its key, the copy has caught up.
+                    pane.wait_until_quiet()
+                    segment = read_written()[sum(len(s) for s in segments):]
+                    lines = segment.decode().replace("\r\n", "\n").split("\n")[:-1]
+                    break
                 if time.monotonic() > end:
                     self.fail("wait %d: the new lines %r are not in what the game wrote:\n%s" % (
                         number, [row for row in new if row not in lines], "\n".join(lines)))

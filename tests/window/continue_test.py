@@ -32,7 +32,7 @@ class ContinuedWindow(unittest.TestCase):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.addCleanup(game.stderr.close)
         self.addCleanup(lambda: game.poll() is None and game.kill())
-        window = self.display.find_window("Kronobal")
+        window = self.display.find_window("Kronobal", game=game)
         return game, window, xvfb_test.WindowPicture(self.display, window)
 
     def replayed(self):
@@ -43,19 +43,15 @@ class ContinuedWindow(unittest.TestCase):
         self.assertEqual(replay.returncode, 2, replay.stderr)
         return read_png(picture)
 
-    def wait_until(self, shown, picture, what):
-        # The intro alone rolls for 10 s of real time; a loaded machine draws it slower.
-        deadline = time.monotonic() + 40
-        while not shown.matches(picture):
-            self.assertLess(time.monotonic(), deadline, "the window does not show " + what)
-            time.sleep(0.05)
+    def wait_until(self, game, shown, picture, what):
+        self.assertTrue(shown.display.wait_for_picture(game, lambda: shown.matches(picture)),
+                        "the window does not show " + what)
 
     def test_a_quit_window_game_goes_on_where_it_was_quit_and_replays_as_one_game(self):
         game, window, shown = self.start("--record", "game.keys")
         self.display.keys("Return")  # the title
-        time.sleep(0.3)
-        self.wait_until(shown, xvfb_test.script_picture("<Enter>", self.folder), "the intro's end")
-        time.sleep(0.5)  # its last pause, whose keys are thrown away
+        self.wait_until(game, shown, xvfb_test.script_picture("<Enter>", self.folder), "the intro's end")
+        self.display.wait_for_key_read(game)  # its last pause, whose keys are thrown away
         # The intro ended, the cigarettes taken, a walk west, the quit question: each key once
         # the window shows what the one before led to.
         played = "<Enter>"
@@ -63,7 +59,7 @@ class ContinuedWindow(unittest.TestCase):
                                 ("k", "K")):
             self.display.keys(key)
             played += " " + script_key
-            self.wait_until(shown, xvfb_test.script_picture(played, self.folder), played)
+            self.wait_until(game, shown, xvfb_test.script_picture(played, self.folder), played)
         self.display.keys("a")
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
         with open(os.path.join(self.folder, "game.keys")) as f:
@@ -73,12 +69,12 @@ class ContinuedWindow(unittest.TestCase):
         started = time.monotonic()
         game, window, shown = self.start("--continue", "game.keys")
         left_at = self.replayed()  # the quit is cut off already: the game waits on its turn
-        self.wait_until(shown, left_at, "the turn the game was quit from")
+        self.wait_until(game, shown, left_at, "the turn the game was quit from")
         print("the continued window shows its picture after %.2f s" % (time.monotonic() - started), file=sys.stderr)
         self.display.keys("v")
-        self.wait_until(shown, xvfb_test.script_picture(played[:-2] + " V", self.folder), "the way back east")
+        self.wait_until(game, shown, xvfb_test.script_picture(played[:-2] + " V", self.folder), "the way back east")
         self.display.keys("c")
-        self.wait_until(shown, self.replayed(), "the replay's last picture")
+        self.wait_until(game, shown, self.replayed(), "the replay's last picture")
         shown.save(os.path.join(os.environ.get("KRONOBAL_KEEP_PICTURES", self.folder), "continued.png"))
         self.display.close_window(window)
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())

@@ -19,17 +19,28 @@ TOP = xvfb_test.TOP
 
 
 class RecordedWindow(unittest.TestCase):
-    def wait_until(self, shown, picture, what):
-        # The intro alone rolls for 10 s of real time; a loaded machine draws it slower.
-        deadline = time.monotonic() + 40
-        while not shown.matches(picture):
-            self.assertLess(time.monotonic(), deadline, "the window does not show " + what)
-            time.sleep(0.2)
+    def wait_until(self, game, shown, picture, what):
+        self.assertTrue(shown.display.wait_for_picture(game, lambda: shown.matches(picture)),
+                        "the window does not show " + what)
+
+    def wait_for_line(self, path, text):
+        """Waits until the recording holds a line ending with `text`: the game has taken
+        that key."""
+        deadline = time.monotonic() + 60
+        while True:
+            try:
+                with open(path) as f:
+                    if any(line.endswith(text) for line in f.read().splitlines()):
+                        return
+            except FileNotFoundError:
+                pass
+            self.assertLess(time.monotonic(), deadline, "the game never took " + text)
+            time.sleep(0.02)
 
     def play_recorded(self, keys):
-        """kronobal-vga --record game.keys played to the first turn, then `keys`, each with
-        its pause; the recording is replayed by kronobal-script, whose picture the window
-        must show. Returns the recording."""
+        """kronobal-vga --record game.keys played to the first turn, then `keys`, each
+        typed once the game waits for it; the recording is replayed by kronobal-script,
+        whose picture the window must show. Returns the recording."""
         display = Display()
         self.addCleanup(display.close)
         folder = tempfile.mkdtemp(prefix="kronobal-window-record-")
@@ -39,32 +50,31 @@ class RecordedWindow(unittest.TestCase):
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.addCleanup(game.stderr.close)
         self.addCleanup(lambda: game.poll() is None and game.kill())
-        window = display.find_window("Kronobal")
+        window = display.find_window("Kronobal", game=game)
         shown = xvfb_test.WindowPicture(display, window)
         # A key ends the title; the intro rolls on to its end, where the game waits.
         display.keys("Return")
-        time.sleep(0.3)
+        self.wait_for_line(os.path.join(folder, "game.keys"), "ms> <Enter>")  # taken: the intro rolls
         display.keys("Return")  # thrown away while the intro rolls
-        self.wait_until(shown, xvfb_test.script_picture("<Enter>", folder), "the intro's end")
-        time.sleep(0.3)  # the intro's last pause throws keys away
+        self.wait_until(game, shown, xvfb_test.script_picture("<Enter>", folder), "the intro's end")
+        display.wait_for_key_read(game)  # the intro's last pause throws keys away
         display.keys("Return")
-        self.wait_until(shown, xvfb_test.script_picture("<Enter> <Enter>", folder), "the first turn")
-        for key, pause in keys:
-            display.keys(key)
-            time.sleep(pause)
+        self.wait_until(game, shown, xvfb_test.script_picture("<Enter> <Enter>", folder), "the first turn")
+        for key in keys:
+            display.press(game, key)
         with open(os.path.join(folder, "game.keys")) as f:
             recorded = f.read()
         picture = os.path.join(folder, "replay.png")
         replay = subprocess.run([SCRIPT, "-f", "game.keys", "--picture", picture], cwd=folder,
                                 capture_output=True, text=True, timeout=60)
         self.assertEqual(replay.returncode, 2, replay.stderr)
-        self.wait_until(shown, read_png(picture), "the replay's picture")
+        self.wait_until(game, shown, read_png(picture), "the replay's picture")
         display.close_window(window)
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
         return recorded
 
     def test_the_replay_of_a_recorded_window_game_draws_what_the_window_shows(self):
-        recorded = self.play_recorded((("s", 0.4), ("c", 0.5)))
+        recorded = self.play_recorded(("s", "c"))
         self.assertRegex(recorded, r"\n<time=\d+>\n")
         keys = re.sub(r"^<screen=[0-9a-f]{8}>\n", "", recorded, flags=re.M)  # the turn screens' checks
         self.assertTrue(keys.endswith("ms> c\n"), recorded)
@@ -73,7 +83,7 @@ class RecordedWindow(unittest.TestCase):
     def test_a_boss_key_without_a_terminal_replays_as_it_was_played(self):
         # Started with no terminal, the window has no shell to hand the screen to: the game
         # says so and waits for C, and the recording says so too.
-        recorded = self.play_recorded((("a", 0.5), ("x", 0.3), ("s", 0.3), ("c", 0.7), ("e", 0.8)))
+        recorded = self.play_recorded(("a", "x", "s", "c", "e"))
         self.assertIn("ms> a\n<shell=failed>\n", recorded)
 
 

@@ -6,8 +6,12 @@ import ctypes.util
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "terminal"))
+import game_process  # noqa: E402
 
 SKIP = 77  # the tests' exit status when there is no Xvfb or xdotool to run them with
 
@@ -20,10 +24,13 @@ class Display:
     def __init__(self, width=1600, height=1200):
         self.folder = tempfile.mkdtemp(prefix="kronobal-xvfb-")
         read, write = os.pipe()
-        # -displayfd: Xvfb picks a free display number itself and writes it here.
+        # -displayfd: Xvfb picks a free display number itself and writes it here. -noreset:
+        # an X server resets when its last client goes (a game that ended, an xdotool call),
+        # and refuses the next one meanwhile, which on a loaded machine is long enough for a
+        # game started then to fail ("x11 not available").
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % (width, height),
-             "-fbdir", self.folder, "-nolisten", "tcp"],
+             "-fbdir", self.folder, "-nolisten", "tcp", "-noreset"],
             pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         number = b""
@@ -46,12 +53,17 @@ class Display:
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=30).stdout
 
-    def find_window(self, name, timeout=15):
+    def find_window(self, name, timeout=60, game=None):
+        """The window named `name`, once it shows; with `game` (its Popen), a game that ends
+        first fails at once, with what it said."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             found = self.xdotool("search", "--onlyvisible", "--name", name).split()
             if found:
                 return int(found[0])
+            if game is not None and game.poll() is not None:
+                said = game.stderr.read() if game.stderr else ""
+                raise AssertionError("the game ended with %s before its window showed: %s" % (game.returncode, said))
             time.sleep(0.1)
         raise AssertionError("no window named %s appeared" % name)
 
@@ -68,6 +80,39 @@ class Display:
 
     def keys(self, *keys):
         self.xdotool("key", "--delay", "60", *keys)
+
+    def wait_for_picture(self, game, matches, timeout=60):
+        """Waits until matches() holds for what the screen shows, looking each time the game
+        has come to a new key read with the X server asleep (all drawn), and once a second
+        besides, for a picture shown where the game waits otherwise (a blinking cursor).
+        A look costs the test much CPU time: on a loaded machine, looking only when there is
+        something new to see leaves it to the game. False if it never held."""
+        deadline = time.monotonic() + timeout
+        looked_at, looked = None, 0.0
+        while time.monotonic() < deadline:
+            state = game_process.switches(game.pid)
+            settled = state != looked_at and game_process.quiet(game.pid, [self.server.pid])
+            if settled or time.monotonic() - looked > 1:
+                if matches():
+                    return True
+                looked_at, looked = state if settled else looked_at, time.monotonic()
+            time.sleep(0.02)
+        return matches()
+
+    @staticmethod
+    def wait_for_key_read(game, timeout=30, after=None):
+        """Waits until the game (a Popen) is blocked in its key read, its picture shown
+        (the window waits with a timeout while a frame is still to show); with `after`, a
+        mark this returned before, in a later key read: the keys sent since have been
+        taken. Returns the key read's mark."""
+        return game_process.wait_for_key_read(lambda: game.pid if game.poll() is None else None, timeout, after)
+
+    def press(self, game, *keys, timeout=30):
+        """Types `keys` once the game waits for a key, and waits until it has taken them and
+        waits for the next."""
+        mark = self.wait_for_key_read(game, timeout)
+        self.keys(*keys)
+        return self.wait_for_key_read(game, timeout, after=mark)
 
     def close_window(self, window):
         """What a window manager does when the player closes a window: a WM_DELETE_WINDOW

@@ -8,7 +8,6 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 from pictures import read_png, read_xwd, write_png
@@ -108,14 +107,11 @@ class Window(unittest.TestCase):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.addCleanup(game.stderr.close)
         self.addCleanup(lambda: game.poll() is None and game.kill())
-        return game, self.display.find_window("Kronobal")
+        return game, self.display.find_window("Kronobal", game=game)
 
-    def wait_for_picture(self, shown, picture, what, timeout=15):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if shown.matches(picture):
-                return
-            time.sleep(0.2)
+    def wait_for_picture(self, game, shown, picture, what):
+        if self.display.wait_for_picture(game, lambda: shown.matches(picture)):
+            return
         self.failed = True  # the pictures stay for a look
         saved = os.path.join(self.folder, "window.png")
         shown.save(saved)
@@ -131,10 +127,10 @@ class Window(unittest.TestCase):
         for xdotool_keys, script_keys in STAGES:
             self.display.keys(*xdotool_keys)
             typed += " " + script_keys
-            self.wait_for_picture(shown, script_picture(typed, self.folder), "the screen after" + typed)
+            self.wait_for_picture(game, shown, script_picture(typed, self.folder), "the screen after" + typed)
             # The intro is complete during its last line break's pause, while keys are still
-            # thrown away: let that moment pass before the next key.
-            time.sleep(0.3)
+            # thrown away: the next key waits for the game's key read.
+            self.display.wait_for_key_read(game)
         self.display.close_window(window)
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
 
