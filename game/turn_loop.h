@@ -25,6 +25,11 @@ void show_room_items(RoomId room);
 void show_exits(RoomId room);
 void show_menu_line();
 
+// Whether the game is at its turns: from the first turn screen until it is won or the quit
+// confirmed (the quit question included). A host that keeps the game being played keeps
+// it while this holds: before, there is nothing to go on with; after, nothing is left.
+bool playing_turns();
+
 // Draws the turn screen of current_room, reads one key and carries it out. Returns false
 // once the game is over (quit confirmed or won).
 bool play_turn();

@@ -270,7 +270,7 @@ async function onAPhoneUpright() {
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 10);
   await waitsWith(page, 'Po letech bádání');
   check(true, 'a tap on the picture during the title brings the intro');
-  await page.tap('#buttons button[aria-label="Nahoru / N"]');
+  await page.tap('#buttons button[aria-label="Nahoru (N)"]');
   await waitsWith(page, 'Ocitl ses');
   check(true, 'the N button ends the intro');
   check(JSON.stringify(await buttonRows(page)) === '[6,6,6,6]', 'upright the buttons fill four rows of six');
@@ -282,7 +282,7 @@ async function onAPhoneUpright() {
   check(heard.live !== null && heard.live.includes('Ocitl ses v neznámém') && heard.live.includes('Sever'),
         'the live region tells the first turn');
   const names = heard.buttons.filter((name) => name !== '');
-  check(names.length === heard.buttons.length && new Set(names).size === names.length && names.includes('Sever / S'),
+  check(names.length === heard.buttons.length && new Set(names).size === names.length && names.includes('Sever (S)'),
         `every button has a name of its own (${names.length}: ${names.join(', ')})`);
   await screenshotFor(page, 'page-phone-upright.png');
 
@@ -290,7 +290,7 @@ async function onAPhoneUpright() {
   heard = await heardByAScreenReader(page);
   check(heard.live !== null && heard.live.includes('Tady se cesta rozbočuje') && !heard.live.includes('Ocitl'),
         `after s the live region tells the next location (${JSON.stringify(heard.live?.slice(0, 60))}…)`);
-  await page.tap('#buttons button[aria-label="Vezmi / E"]');
+  await page.tap('#buttons button[aria-label="Vezmi (E)"]');
   await settled(page);
   heard = await heardByAScreenReader(page);
   check(heard.live === 'Není co vzít!', `a command's answer is all the live region tells (${JSON.stringify(heard.live)})`);
