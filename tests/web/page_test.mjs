@@ -177,6 +177,28 @@ async function playedByKeysAndTaps() {
     return count;
   });
   check(lit <= 9 * 2, `the game's blank last screen is on the canvas (${lit} pixels lit, the cursor at most)`);
+
+  // The page says the game has ended; one key starts a new game, at its title, the world
+  // as at the start; so does a tap.
+  for (const how of ['a key', 'a tap']) {
+    await page.waitForSelector('#game-over');
+    check((await page.locator('#game-over').innerText()).includes('Hra skončila.'),
+          `after a quit the page says that the game has ended (${how})`);
+    const heard = await heardByAScreenReader(page);
+    check(heard.live?.includes('Hra skončila.') && await page.evaluate(() => document.activeElement.id) === 'new-game',
+          `a screen reader hears it, and the focus is on "Nová hra" (${JSON.stringify(heard.live)})`);
+    if (how === 'a key') await page.keyboard.press('x');
+    else await page.touchscreen.tap(20, 20);
+    await page.waitForFunction(() => kronobal.text().includes('Kronobal'));
+    check(await page.locator('#game-over').isHidden() && !(await page.evaluate(() => kronobal.text())).includes('Po letech'),
+          `${how} starts a new game at its title, and is not taken by it`);
+    await press(page, 'Space');
+    await waitsWith(page, 'Po letech bádání');
+    await press(page, 'Enter');
+    await matchesScript(page, '<Space> <Enter>', `the new game started by ${how}`);
+    await press(page, 'Escape');
+    await page.keyboard.press('a');
+  }
   await page.context().close();
 }
 
@@ -423,6 +445,27 @@ async function helpTextViewAndFocus() {
   await page.locator('#text span', {hasText: /^ih\b/}).click({position: {x: 2, y: 8}});
   await waitsWith(page, 'Ocitl ses');
   check(true, 'a tap on "Jih" in the text view walks south');
+
+  // A tap in the text view off any letter of a key is Space: it reads the answer and goes on.
+  await press(page, 's');
+  const answer = () => page.locator('#text div', {hasText: 'Není co vzít!'});
+  const offAKey = [
+    {where: 'on a word that is no key', at: async () => answer().click({position: {x: 30, y: 8}})},
+    {where: 'past the end of a row', at: async () => {
+      const box = await answer().boundingBox();
+      await answer().click({position: {x: box.width - 4, y: box.height / 2}});
+    }},
+    {where: 'on a blank row', at: async () => page.locator('#text div.blank').first().click({position: {x: 40, y: 2}})},
+  ];
+  for (const c of offAKey) {
+    await press(page, 'e');
+    await waitsWith(page, 'Není co vzít!');
+    await c.at();
+    const pressed = await page.waitForFunction(() => kronobal.waitingForKey && !kronobal.text().includes('Není co vzít!'),
+                                               null, {timeout: 5000}).then(() => true, () => false);
+    check(pressed, `a tap in the text view ${c.where} presses Space`);
+    if (!pressed) await press(page, 'Space');
+  }
   await page.click('#text-button');
   check(await page.locator('#screen').isVisible(), 'the picture comes back');
   await page.context().close();

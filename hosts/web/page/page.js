@@ -81,7 +81,7 @@ var kronobal = (function () {
       kronobalSavedGame.ended();
       page.state = 'over';
       gameOverPanel.hidden = false;
-      announce(gameOverPanel.innerText.replace(/\s*\n\s*/g, ' ').trim());
+      announce([...gameOverPanel.querySelectorAll('p')].map((line) => line.textContent).join(' '));
       document.getElementById('new-game').focus({preventScroll: true});
       return new Promise((resolve) => { startNextGame = resolve; });
     },
