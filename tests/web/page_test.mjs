@@ -4,11 +4,11 @@
 // kronobal-script draws for the same keys, at the canvas's whole scale; what the page shows
 // of it, the rest of the way smoothed.
 //
-// usage: node page_test.mjs PAGE_FOLDER KRONOBAL_SCRIPT [desktop | phone | scaling]
+// usage: node page_test.mjs PAGE_FOLDER KRONOBAL_SCRIPT [desktop | phone | scaling | clock | worker]
 // The page folder is what scripts/web builds (build-web/); without a group all run. Prints the figures it measured.
 // KRONOBAL_WEB_SHOTS=FOLDER saves screenshots of the phone's views there.
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync} from 'node:fs';
+import {copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, unlinkSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
@@ -42,6 +42,7 @@ const GROUPS = {
   clock: [clockFromTheAddress],
   phone: [onAPhoneUpright, onAPhoneSideways],
   scaling: [sharpAtEveryScale, offlineAfterOneVisit],  // offline the last: it stops the server
+  worker: [oneBuildAtATime],
 };
 const chosen = group ? GROUPS[group] : Object.values(GROUPS).flat();
 if (chosen === undefined) throw new Error(`no group ${group}: ${Object.keys(GROUPS).join(', ')}`);
@@ -527,4 +528,116 @@ async function clockFromTheAddress() {
     check(times.includes(shown) && warnings.length === 1 && warnings[0].includes('ignored'),
           `?time=${bad} is ignored with one warning (${warnings.length}), the watch shows now (${shown})`);
   });
+}
+
+// A build of the page in `folder`, every file of the set marked with `name` (kronobal.wasm
+// by a custom section, which the module ignores), its service worker of a version of its
+// own, as scripts/web makes it; `without` a file, as a deploy cut short.
+function markedBuild(folder, name, without = null) {
+  const html = readFileSync(join(pageFolder, 'index.html'), 'utf8');
+  writeFileSync(join(folder, 'index.html'), html.replace('<head>', `<head>\n<meta name="build" content="${name}">`));
+  writeFileSync(join(folder, 'kronobal.js'), `${readFileSync(join(pageFolder, 'kronobal.js'), 'utf8')}\n//# build ${name}\n`);
+  const label = Buffer.from(`build ${name}`);
+  const section = Buffer.concat([Buffer.from([0, label.length + 1, label.length]), label]);
+  writeFileSync(join(folder, 'kronobal.wasm'), Buffer.concat([readFileSync(join(pageFolder, 'kronobal.wasm')), section]));
+  const worker = readFileSync(join(pageFolder, 'sw.js'), 'utf8');
+  check(/^const VERSION = '[0-9a-f]{16}';$/m.test(worker), 'scripts/web gives the service worker its build\'s version');
+  writeFileSync(join(folder, 'sw.js'), worker.replace(/^const VERSION = '[^']*';$/m, `const VERSION = '${name}';`));
+  if (without !== null) unlinkSync(join(folder, without));
+}
+
+// Which build each of the set's files the page has is of, through its service worker.
+async function buildsSeen(page) {
+  return page.evaluate(async () => {
+    const js = await (await fetch('kronobal.js')).text();
+    const wasm = new TextDecoder().decode(new Uint8Array(await (await fetch('kronobal.wasm')).arrayBuffer()).slice(-40));
+    return {
+      html: document.querySelector('meta[name=build]')?.content ?? 'first',
+      js: js.match(/\/\/# build (\S+)\n$/)?.[1] ?? 'first',
+      wasm: wasm.match(/build (\S+)$/)?.[1] ?? 'first',
+      running: kronobal.state === 'running',
+      caches: await caches.keys(),
+    };
+  });
+}
+
+// Until `condition` (a function's source, run in the page, that may be async) holds, for
+// at most TIMEOUT_MS; whether it did.
+async function until(page, condition) {
+  return page.evaluate(async ({condition, timeout}) => {
+    const holds = eval(condition);
+    for (const end = performance.now() + timeout; performance.now() < end;) {
+      if (await holds()) return true;
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    return false;
+  }, {condition, timeout: TIMEOUT_MS});
+}
+
+// Until the service worker's registration has no new worker installing or waiting.
+async function noWorkerInstalling(page) {
+  check(await until(page, `async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration.installing === null && registration.waiting === null;
+  }`), 'the service worker is done installing');
+}
+
+// A new build reaches the page whole and only whole: the service worker keeps one build's
+// files as one set, takes a new set only when it has all of it, and removes the old set
+// when the new one takes over; a reload then has the new build, online and offline.
+async function oneBuildAtATime() {
+  const folder = mkdtempSync(join(tmpdir(), 'kronobal-web-build-'));
+  for (const name of readdirSync(pageFolder))
+    if (statSync(join(pageFolder, name)).isFile()) copyFileSync(join(pageFolder, name), join(folder, name));
+  const site = await servePage(folder);
+  const page = await newPage();
+  try {
+    await page.goto(`${site.address}?time=0`);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null && kronobal.state === 'running');
+    const first = await buildsSeen(page);
+    check(first.caches.length === 1 && first.caches[0].startsWith('kronobal-'),
+          `one visit keeps one set of the page's files (${first.caches.join(', ')})`);
+
+    // A deploy cut short: the new build's kronobal.wasm is missing. Its set is never used.
+    markedBuild(folder, 'cut', 'kronobal.wasm');
+    await page.reload();
+    await page.waitForFunction(() => kronobal.state === 'running');
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()))
+      .catch(() => {});
+    await new Promise((resolve) => {
+      const look = () => (site.missing.includes('/kronobal.wasm') ? resolve() : setTimeout(look, 20));
+      look();
+    });
+    await noWorkerInstalling(page);
+    await page.reload();
+    await page.waitForFunction(() => kronobal.state === 'running');
+    const cut = await buildsSeen(page);
+    check(cut.html === 'first' && cut.js === 'first' && cut.wasm === 'first' && cut.running &&
+          JSON.stringify(cut.caches) === JSON.stringify(first.caches),
+          `a build whose set cannot be had whole is not used, nor any of its files (${JSON.stringify(cut)})`);
+
+    // The whole new build: it takes over, the old set goes, and a reload has it.
+    markedBuild(folder, 'next');
+    await page.reload();
+    check(await until(page, `async () => JSON.stringify(await caches.keys()) === '["kronobal-next"]'`),
+          'the new build\'s set replaces the old one');
+    await noWorkerInstalling(page);
+    await page.reload();
+    await page.waitForFunction(() => kronobal.state === 'running');
+    const next = await buildsSeen(page);
+    check(next.html === 'next' && next.js === 'next' && next.wasm === 'next' && next.running,
+          `a new build takes over whole, the old set removed, and the reloaded page has it (${JSON.stringify(next)})`);
+
+    site.server.closeAllConnections();
+    await new Promise((resolve) => site.server.close(resolve));
+    await page.reload();
+    await page.waitForFunction(() => kronobal.state === 'running');
+    const offline = await buildsSeen(page);
+    check(offline.html === 'next' && offline.js === 'next' && offline.wasm === 'next' && offline.running,
+          `offline the page is the new build, whole (${JSON.stringify(offline)})`);
+  } finally {
+    await page.context().close();
+    if (site.server.listening) site.server.close();
+    rmSync(folder, {recursive: true});
+  }
 }
