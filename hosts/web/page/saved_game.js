@@ -24,7 +24,7 @@ var kronobalSavedGame = (function () {
   const NOT_KEPT = {
     full: 'Hru nelze uložit, úložiště prohlížeče je plné: po zavření stránky v ní nepůjde pokračovat.',
     long: 'Hra je na uložení příliš dlouhá: po zavření stránky v ní nepůjde pokračovat.',
-    refused: 'Uložená hra je příliš dlouhá, v ní pokračovat nelze. Začíná nová hra.',
+    refused: 'Uložená hra je příliš dlouhá, nelze v ní pokračovat. Začíná nová hra.',
   };
 
   let remember = false;  // the page's games are ones to keep (no fixed ?time=)
