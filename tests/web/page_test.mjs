@@ -4,7 +4,7 @@
 // kronobal-script draws for the same keys, at the canvas's whole scale; what the page shows
 // of it, the rest of the way smoothed.
 //
-// usage: node page_test.mjs PAGE_FOLDER KRONOBAL_SCRIPT [desktop | phone | scaling | clock | worker]
+// usage: node page_test.mjs PAGE_FOLDER KRONOBAL_SCRIPT [desktop | phone | scaling | clock | worker | ending]
 // The page folder is what scripts/web builds (build-web/); without a group all run. Prints the figures it measured.
 // KRONOBAL_WEB_SHOTS=FOLDER saves screenshots of the phone's views there.
 import {execFileSync} from 'node:child_process';
@@ -43,6 +43,7 @@ const GROUPS = {
   phone: [onAPhoneUpright, onAPhoneSideways],
   scaling: [sharpAtEveryScale, offlineAfterOneVisit],  // offline the last: it stops the server
   worker: [oneBuildAtATime],
+  ending: [aNewGameAfterTheEnd],
 };
 const chosen = group ? GROUPS[group] : Object.values(GROUPS).flat();
 if (chosen === undefined) throw new Error(`no group ${group}: ${Object.keys(GROUPS).join(', ')}`);
@@ -179,9 +180,20 @@ async function playedByKeysAndTaps() {
   });
   check(lit <= 9 * 2, `the game's blank last screen is on the canvas (${lit} pixels lit, the cursor at most)`);
 
-  // The page says the game has ended; one key starts a new game, at its title, the world
-  // as at the start; so does a tap.
-  for (const how of ['a key', 'a tap']) {
+  await page.context().close();
+}
+
+// After a quit (K, A) the page says the game has ended; one key starts a new game, at its
+// title, the world as at the start; so do a tap and the button.
+async function aNewGameAfterTheEnd() {
+  const page = await newPage({hasTouch: true, isMobile: true, viewport: {width: 800, height: 900}});
+  await toTheFirstTurn(page);
+  await press(page, 'e');
+  await press(page, 'a');
+  await press(page, 'Enter');   // the cigarettes taken: the new game must have them back
+  await press(page, 'k');
+  await page.keyboard.press('a');
+  for (const how of ['a key', 'a tap', 'the button']) {
     await page.waitForSelector('#game-over');
     check((await page.locator('#game-over').innerText()).includes('Hra skončila.'),
           `after a quit the page says that the game has ended (${how})`);
@@ -189,7 +201,8 @@ async function playedByKeysAndTaps() {
     check(heard.live?.includes('Hra skončila.') && await page.evaluate(() => document.activeElement.id) === 'new-game',
           `a screen reader hears it, and the focus is on "Nová hra" (${JSON.stringify(heard.live)})`);
     if (how === 'a key') await page.keyboard.press('x');
-    else await page.touchscreen.tap(20, 20);
+    else if (how === 'a tap') await page.touchscreen.tap(20, 20);
+    else await page.tap('#new-game');
     await page.waitForFunction(() => kronobal.text().includes('Kronobal'));
     check(await page.locator('#game-over').isHidden() && !(await page.evaluate(() => kronobal.text())).includes('Po letech'),
           `${how} starts a new game at its title, and is not taken by it`);
