@@ -110,6 +110,8 @@ void dispatch(pc::KeyCode key) {
     }
 }
 
+bool turns_under_way = false;
+
 // True when the player confirms that he wants to stop.
 bool quit_confirmed() {
     clear_screen(pc::LIGHT_GREY, pc::BLACK);
@@ -119,6 +121,8 @@ bool quit_confirmed() {
 }
 
 }  // namespace
+
+bool playing_turns() { return turns_under_way; }
 
 bool play_turn() {
     show_turn_screen(current_room);
@@ -130,6 +134,7 @@ bool play_turn() {
 }
 
 void start_over() {
+    turns_under_way = false;
     reset_world();
     forget_screen_font();
 }
@@ -142,8 +147,10 @@ int run_game() {
     load_screen_font();
 
     current_room = ARRIVAL;
+    turns_under_way = true;
     while (play_turn()) {
     }
+    turns_under_way = false;
 
     clear_screen(pc::LIGHT_GREY, pc::BLACK);
     if (game_won == 1) show_ending();

@@ -31,6 +31,11 @@ void show_menu_line();
 // recording's turn screens; the game itself never needs it.
 bool shows_turn_screen(const pc::TextScreen& screen);
 
+// Whether the game is at its turns: from the first turn screen until it is won or the quit
+// confirmed (the quit question included). A host that keeps the game being played keeps
+// it while this holds: before, there is nothing to go on with; after, nothing is left.
+bool playing_turns();
+
 // Draws the turn screen of current_room, reads one key and carries it out. Returns false
 // once the game is over (quit confirmed or won).
 bool play_turn();

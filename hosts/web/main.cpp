@@ -1,7 +1,9 @@
 // The game in a browser page. The page calls main with the start time, in seconds since
 // 1970, once the game's font is in place beside it, and "continue" after it when it has put
 // a game it kept in GAME_FILE: the game goes on with that one instead of a new one. Either
-// way the game is recorded in GAME_FILE, which the page keeps as it is played.
+// way the game is recorded in GAME_FILE, which the page keeps as it is played. When a game
+// ends, the page says so and waits for the player; the next game starts at the start time
+// the page gives then, and main never returns.
 #include <emscripten.h>
 #include <unistd.h>
 
@@ -17,8 +19,9 @@
 #include "model/world_model.h"
 #include "pc/machine.h"
 
-// The page forgets the game it kept: a won or quit game has nothing left to go on with.
-EM_JS(void, page_game_over, (), { kronobalSavedGame.ended(); });
+// The game is over, won or quit: the page forgets the game it kept, says that the game has
+// ended, and resolves with the start time of the next game once the player asks for one.
+EM_ASYNC_JS(double, page_game_over, (), { return await kronobal.gameOver(); });
 
 namespace {
 
@@ -29,11 +32,7 @@ const record::Game game = {.run = kronobal::run_game,
                            .won = [] { return kronobal::game_won != 0; },
                            .turn_screen = kronobal::shows_turn_screen};
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::int64_t start = argc > 1 ? std::strtoll(argv[1], nullptr, 10) : std::time(nullptr);
-    const bool go_on = argc > 2 && std::strcmp(argv[2], "continue") == 0;
+void play_one_game(std::int64_t start, bool go_on) {
     web::WebHost host(start);
     // A kept game that cannot go on (not a recording) gives way to a new one, and a game
     // that cannot be recorded is played all the same: the page is no worse than before. The
@@ -50,8 +49,25 @@ int main(int argc, char** argv) {
         play.emplace("kronobal", record::RecordFile{.record_path = GAME_FILE, .continue_path = "", .look = {}}, game);
         if (play->refusal() != 0) play.emplace("kronobal", record::RecordFile{}, game);
     }
-    const int status = play->play(host);
+    play->play(host);
     host.show();
-    page_game_over();
-    return status;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Whether the page keeps the game now: at its turns, not at its title or intro, nor won.
+EMSCRIPTEN_KEEPALIVE int kronobal_playing_turns() { return kronobal::playing_turns() ? 1 : 0; }
+}
+
+int main(int argc, char** argv) {
+    std::int64_t start = argc > 1 ? std::strtoll(argv[1], nullptr, 10) : std::time(nullptr);
+    bool go_on = argc > 2 && std::strcmp(argv[2], "continue") == 0;
+    for (;;) {
+        play_one_game(start, go_on);
+        start = static_cast<std::int64_t>(page_game_over());
+        go_on = false;
+        kronobal::start_over();
+    }
 }

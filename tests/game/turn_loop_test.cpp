@@ -220,6 +220,34 @@ TEST(Winning, TheAlphaKeyEndsTheGameAtOnceWithoutTheQuestion) {
     EXPECT_NE(played.final_screen.screen.cursor_type, pc::CURSOR_HIDDEN);
 }
 
+// A host keeps the game while it is at its turns: where the keys run out, or after the game
+// ended, whether it is.
+TEST(PlayingTurns, HoldsFromTheFirstTurnScreenUntilTheWinOrTheConfirmedQuit) {
+    const struct {
+        const char* keys;  // after the title's key
+        int status;        // 2: the keys ran out with the game waiting
+        bool playing;
+    } cases[] = {
+        {"", 2, false},                          // at the intro
+        {"<Enter>", 2, true},                    // the first turn screen
+        {"<Enter> s e", 2, true},                // a command's answer
+        {"<Enter> k", 2, true},                  // the quit question
+        {"<Enter> k n", 2, true},                // answered no: the turn again
+        {"<Enter> k a", 0, false},               // quit
+        {"<Enter> α", 2, false},                 // won: at the winning text
+        {"<Enter> α <Enter> <Space>", 0, false}  // won, the credits over
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        start_over();
+        const harness::Played played = harness::play_game(c.keys);
+        EXPECT_EQ(played.status, c.status);
+        EXPECT_EQ(playing_turns(), c.playing);
+    }
+    start_over();
+    EXPECT_FALSE(playing_turns()) << "a new game starts at its title";
+}
+
 TEST(StartUp, SeedsTheGeneratorFromTheLow16BitsOfTheClockAndHidesTheCursor) {
     pc::seed_random(0x5678);
     const int first_value_of_the_seed = pc::next_random();

@@ -4,11 +4,11 @@
 // kronobal-script draws for the same keys, at the canvas's whole scale; what the page shows
 // of it, the rest of the way smoothed.
 //
-// usage: node page_test.mjs PAGE_FOLDER KRONOBAL_SCRIPT [desktop | phone | scaling]
+// usage: node page_test.mjs PAGE_FOLDER KRONOBAL_SCRIPT [desktop | phone | scaling | clock | worker | ending]
 // The page folder is what scripts/web builds (build-web/); without a group all run. Prints the figures it measured.
 // KRONOBAL_WEB_SHOTS=FOLDER saves screenshots of the phone's views there.
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync} from 'node:fs';
+import {copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, unlinkSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
@@ -42,6 +42,8 @@ const GROUPS = {
   clock: [clockFromTheAddress],
   phone: [onAPhoneUpright, onAPhoneSideways],
   scaling: [sharpAtEveryScale, offlineAfterOneVisit],  // offline the last: it stops the server
+  worker: [oneBuildAtATime],
+  ending: [aNewGameAfterTheEnd],
 };
 const chosen = group ? GROUPS[group] : Object.values(GROUPS).flat();
 if (chosen === undefined) throw new Error(`no group ${group}: ${Object.keys(GROUPS).join(', ')}`);
@@ -177,6 +179,40 @@ async function playedByKeysAndTaps() {
     return count;
   });
   check(lit <= 9 * 2, `the game's blank last screen is on the canvas (${lit} pixels lit, the cursor at most)`);
+
+  await page.context().close();
+}
+
+// After a quit (K, A) the page says the game has ended; one key starts a new game, at its
+// title, the world as at the start; so do a tap and the button.
+async function aNewGameAfterTheEnd() {
+  const page = await newPage({hasTouch: true, isMobile: true, viewport: {width: 800, height: 900}});
+  await toTheFirstTurn(page);
+  await press(page, 'e');
+  await press(page, 'a');
+  await press(page, 'Enter');   // the cigarettes taken: the new game must have them back
+  await press(page, 'k');
+  await page.keyboard.press('a');
+  for (const how of ['a key', 'a tap', 'the button']) {
+    await page.waitForSelector('#game-over');
+    check((await page.locator('#game-over').innerText()).includes('Hra skončila.'),
+          `after a quit the page says that the game has ended (${how})`);
+    const heard = await heardByAScreenReader(page);
+    check(heard.live?.includes('Hra skončila.') && await page.evaluate(() => document.activeElement.id) === 'new-game',
+          `a screen reader hears it, and the focus is on "Nová hra" (${JSON.stringify(heard.live)})`);
+    if (how === 'a key') await page.keyboard.press('x');
+    else if (how === 'a tap') await page.touchscreen.tap(20, 20);
+    else await page.tap('#new-game');
+    await page.waitForFunction(() => kronobal.text().includes('Kronobal'));
+    check(await page.locator('#game-over').isHidden() && !(await page.evaluate(() => kronobal.text())).includes('Po letech'),
+          `${how} starts a new game at its title, and is not taken by it`);
+    await press(page, 'Space');
+    await waitsWith(page, 'Po letech bádání');
+    await press(page, 'Enter');
+    await matchesScript(page, '<Space> <Enter>', `the new game started by ${how}`);
+    await press(page, 'Escape');
+    await page.keyboard.press('a');
+  }
   await page.context().close();
 }
 
@@ -270,7 +306,7 @@ async function onAPhoneUpright() {
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 10);
   await waitsWith(page, 'Po letech bádání');
   check(true, 'a tap on the picture during the title brings the intro');
-  await page.tap('#buttons button[aria-label="Nahoru / N"]');
+  await page.tap('#buttons button[aria-label="Nahoru (N)"]');
   await waitsWith(page, 'Ocitl ses');
   check(true, 'the N button ends the intro');
   check(JSON.stringify(await buttonRows(page)) === '[6,6,6,6]', 'upright the buttons fill four rows of six');
@@ -282,7 +318,7 @@ async function onAPhoneUpright() {
   check(heard.live !== null && heard.live.includes('Ocitl ses v neznámém') && heard.live.includes('Sever'),
         'the live region tells the first turn');
   const names = heard.buttons.filter((name) => name !== '');
-  check(names.length === heard.buttons.length && new Set(names).size === names.length && names.includes('Sever / S'),
+  check(names.length === heard.buttons.length && new Set(names).size === names.length && names.includes('Sever (S)'),
         `every button has a name of its own (${names.length}: ${names.join(', ')})`);
   await screenshotFor(page, 'page-phone-upright.png');
 
@@ -290,7 +326,7 @@ async function onAPhoneUpright() {
   heard = await heardByAScreenReader(page);
   check(heard.live !== null && heard.live.includes('Tady se cesta rozbočuje') && !heard.live.includes('Ocitl'),
         `after s the live region tells the next location (${JSON.stringify(heard.live?.slice(0, 60))}…)`);
-  await page.tap('#buttons button[aria-label="Vezmi / E"]');
+  await page.tap('#buttons button[aria-label="Vezmi (E)"]');
   await settled(page);
   heard = await heardByAScreenReader(page);
   check(heard.live === 'Není co vzít!', `a command's answer is all the live region tells (${JSON.stringify(heard.live)})`);
@@ -423,6 +459,27 @@ async function helpTextViewAndFocus() {
   await page.locator('#text span', {hasText: /^ih\b/}).click({position: {x: 2, y: 8}});
   await waitsWith(page, 'Ocitl ses');
   check(true, 'a tap on "Jih" in the text view walks south');
+
+  // A tap in the text view off any letter of a key is Space: it reads the answer and goes on.
+  await press(page, 's');
+  const answer = () => page.locator('#text div', {hasText: 'Není co vzít!'});
+  const offAKey = [
+    {where: 'on a word that is no key', at: async () => answer().click({position: {x: 30, y: 8}})},
+    {where: 'past the end of a row', at: async () => {
+      const box = await answer().boundingBox();
+      await answer().click({position: {x: box.width - 4, y: box.height / 2}});
+    }},
+    {where: 'on a blank row', at: async () => page.locator('#text div.blank').first().click({position: {x: 40, y: 2}})},
+  ];
+  for (const c of offAKey) {
+    await press(page, 'e');
+    await waitsWith(page, 'Není co vzít!');
+    await c.at();
+    const pressed = await page.waitForFunction(() => kronobal.waitingForKey && !kronobal.text().includes('Není co vzít!'),
+                                               null, {timeout: 5000}).then(() => true, () => false);
+    check(pressed, `a tap in the text view ${c.where} presses Space`);
+    if (!pressed) await press(page, 'Space');
+  }
   await page.click('#text-button');
   check(await page.locator('#screen').isVisible(), 'the picture comes back');
   await page.context().close();
@@ -484,4 +541,116 @@ async function clockFromTheAddress() {
     check(times.includes(shown) && warnings.length === 1 && warnings[0].includes('ignored'),
           `?time=${bad} is ignored with one warning (${warnings.length}), the watch shows now (${shown})`);
   });
+}
+
+// A build of the page in `folder`, every file of the set marked with `name` (kronobal.wasm
+// by a custom section, which the module ignores), its service worker of a version of its
+// own, as scripts/web makes it; `without` a file, as a deploy cut short.
+function markedBuild(folder, name, without = null) {
+  const html = readFileSync(join(pageFolder, 'index.html'), 'utf8');
+  writeFileSync(join(folder, 'index.html'), html.replace('<head>', `<head>\n<meta name="build" content="${name}">`));
+  writeFileSync(join(folder, 'kronobal.js'), `${readFileSync(join(pageFolder, 'kronobal.js'), 'utf8')}\n//# build ${name}\n`);
+  const label = Buffer.from(`build ${name}`);
+  const section = Buffer.concat([Buffer.from([0, label.length + 1, label.length]), label]);
+  writeFileSync(join(folder, 'kronobal.wasm'), Buffer.concat([readFileSync(join(pageFolder, 'kronobal.wasm')), section]));
+  const worker = readFileSync(join(pageFolder, 'sw.js'), 'utf8');
+  check(/^const VERSION = '[0-9a-f]{16}';$/m.test(worker), 'scripts/web gives the service worker its build\'s version');
+  writeFileSync(join(folder, 'sw.js'), worker.replace(/^const VERSION = '[^']*';$/m, `const VERSION = '${name}';`));
+  if (without !== null) unlinkSync(join(folder, without));
+}
+
+// Which build each of the set's files the page has is of, through its service worker.
+async function buildsSeen(page) {
+  return page.evaluate(async () => {
+    const js = await (await fetch('kronobal.js')).text();
+    const wasm = new TextDecoder().decode(new Uint8Array(await (await fetch('kronobal.wasm')).arrayBuffer()).slice(-40));
+    return {
+      html: document.querySelector('meta[name=build]')?.content ?? 'first',
+      js: js.match(/\/\/# build (\S+)\n$/)?.[1] ?? 'first',
+      wasm: wasm.match(/build (\S+)$/)?.[1] ?? 'first',
+      running: kronobal.state === 'running',
+      caches: await caches.keys(),
+    };
+  });
+}
+
+// Until `condition` (a function's source, run in the page, that may be async) holds, for
+// at most TIMEOUT_MS; whether it did.
+async function until(page, condition) {
+  return page.evaluate(async ({condition, timeout}) => {
+    const holds = eval(condition);
+    for (const end = performance.now() + timeout; performance.now() < end;) {
+      if (await holds()) return true;
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    return false;
+  }, {condition, timeout: TIMEOUT_MS});
+}
+
+// Until the service worker's registration has no new worker installing or waiting.
+async function noWorkerInstalling(page) {
+  check(await until(page, `async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration.installing === null && registration.waiting === null;
+  }`), 'the service worker is done installing');
+}
+
+// A new build reaches the page whole and only whole: the service worker keeps one build's
+// files as one set, takes a new set only when it has all of it, and removes the old set
+// when the new one takes over; a reload then has the new build, online and offline.
+async function oneBuildAtATime() {
+  const folder = mkdtempSync(join(tmpdir(), 'kronobal-web-build-'));
+  for (const name of readdirSync(pageFolder))
+    if (statSync(join(pageFolder, name)).isFile()) copyFileSync(join(pageFolder, name), join(folder, name));
+  const site = await servePage(folder);
+  const page = await newPage();
+  try {
+    await page.goto(`${site.address}?time=0`);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null && kronobal.state === 'running');
+    const first = await buildsSeen(page);
+    check(first.caches.length === 1 && first.caches[0].startsWith('kronobal-'),
+          `one visit keeps one set of the page's files (${first.caches.join(', ')})`);
+
+    // A deploy cut short: the new build's kronobal.wasm is missing. Its set is never used.
+    markedBuild(folder, 'cut', 'kronobal.wasm');
+    await page.reload();
+    await page.waitForFunction(() => kronobal.state === 'running');
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()))
+      .catch(() => {});
+    await new Promise((resolve) => {
+      const look = () => (site.missing.includes('/kronobal.wasm') ? resolve() : setTimeout(look, 20));
+      look();
+    });
+    await noWorkerInstalling(page);
+    await page.reload();
+    await page.waitForFunction(() => kronobal.state === 'running');
+    const cut = await buildsSeen(page);
+    check(cut.html === 'first' && cut.js === 'first' && cut.wasm === 'first' && cut.running &&
+          JSON.stringify(cut.caches) === JSON.stringify(first.caches),
+          `a build whose set cannot be had whole is not used, nor any of its files (${JSON.stringify(cut)})`);
+
+    // The whole new build: it takes over, the old set goes, and a reload has it.
+    markedBuild(folder, 'next');
+    await page.reload();
+    check(await until(page, `async () => JSON.stringify(await caches.keys()) === '["kronobal-next"]'`),
+          'the new build\'s set replaces the old one');
+    await noWorkerInstalling(page);
+    await page.reload();
+    await page.waitForFunction(() => kronobal.state === 'running');
+    const next = await buildsSeen(page);
+    check(next.html === 'next' && next.js === 'next' && next.wasm === 'next' && next.running,
+          `a new build takes over whole, the old set removed, and the reloaded page has it (${JSON.stringify(next)})`);
+
+    site.server.closeAllConnections();
+    await new Promise((resolve) => site.server.close(resolve));
+    await page.reload();
+    await page.waitForFunction(() => kronobal.state === 'running');
+    const offline = await buildsSeen(page);
+    check(offline.html === 'next' && offline.js === 'next' && offline.wasm === 'next' && offline.running,
+          `offline the page is the new build, whole (${JSON.stringify(offline)})`);
+  } finally {
+    await page.context().close();
+    if (site.server.listening) site.server.close();
+    rmSync(folder, {recursive: true});
+  }
 }

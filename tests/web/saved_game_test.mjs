@@ -1,6 +1,8 @@
 // The game the page keeps, in headless Chromium: a game played past its first turn goes on
 // after a reload, when the player says so, on the very picture it was left at; no starts
-// anew at the title; a won game is forgotten; a fixed ?time= game is never kept.
+// anew at the title; a won game is forgotten at the win; a fixed ?time= game is never kept;
+// the question is a modal dialog; a game is kept whole or not at all, and a kept game too
+// long to go on with is refused with a word.
 //
 // usage: node saved_game_test.mjs PAGE_FOLDER KRONOBAL_SCRIPT
 // The page folder is what scripts/web builds (build-web/). Prints the figures it measured.
@@ -14,6 +16,9 @@ import {check, finish, pixelsDiffering, servePage, settled} from './page_support
 const [pageFolder, scriptBinary] = process.argv.slice(2);
 const STORAGE_KEY = 'kronobal.game';
 const QUESTION = '#saved-game';
+// A short game at the crossroads, as the page keeps it.
+const AT_THE_CROSSROADS = '<time=1766419200>\n<+300ms> <Space>\n<+30000ms> <Enter>\n<+3000ms> s\n';
+
 const {server, address} = await servePage(pageFolder);
 const scratch = mkdtempSync(join(tmpdir(), 'kronobal-web-saved-'));
 
@@ -30,7 +35,11 @@ function walkthroughRecording(left) {
 const browser = await chromium.launch({executablePath: '/usr/bin/chromium', headless: true});
 try {
   await aGameGoesOnAfterAReload();
+  await theQuestionIsAModalDialog();
+  await keptFromTheFirstTurn();
   await aWonGameIsForgotten();
+  await keptWholeOrNotAtAll();
+  await noKeptGameStopsThePage();
 } finally {
   await browser.close();
   server.close();
@@ -173,12 +182,185 @@ async function aWonGameIsForgotten() {
               `goes on ${Date.now() - asked} ms after A`);
   await matchesReplay(page, recording, 'the walkthrough gone on with');
   await press(page, 'u', 'g', 'Enter');  // the end used at the west wall: won, the winning text
-  await page.keyboard.press('Enter');     // the credits fly
-  await page.waitForTimeout(300);
-  await page.keyboard.press('Space');
-  await page.waitForFunction((key) => localStorage.getItem(key) === null, STORAGE_KEY);
+  check(await kept(page) === null, 'at the winning text the won game is no longer kept');
+  await page.keyboard.press('Enter');     // the credits fly: the tab closes during them
   await page.reload();
   await page.waitForFunction(() => kronobal.state === 'running');
-  check(await page.locator(QUESTION).count() === 0, 'after a win a reload does not ask');
+  check(await page.locator(QUESTION).count() === 0, 'a reload during the credits does not ask');
+  check(await kept(page) === null, 'nor is anything kept then');
+  await page.context().close();
+}
+
+// A page with `recording` kept, at its question.
+async function withKept(recording, options = {}) {
+  const page = await newPage(options);
+  await page.goto(`${address}?time=0`);
+  await page.evaluate(([key, text]) => localStorage.setItem(key, text), [STORAGE_KEY, recording]);
+  await page.goto(address);
+  return page;
+}
+
+async function focused(page) {
+  return page.evaluate(() => document.activeElement?.textContent ?? null);
+}
+
+// The question takes the focus on its first answer; Tab and Shift+Tab go round its two
+// answers only; Enter and Space answer the one with the focus.
+async function theQuestionIsAModalDialog() {
+  for (const c of [{moves: [], answer: 'Enter', yes: true}, {moves: ['Tab'], answer: 'Enter', yes: false},
+                   {moves: ['Tab', 'Tab'], answer: 'Space', yes: true}, {moves: ['Shift+Tab'], answer: 'Space', yes: false}]) {
+    const page = await withKept(AT_THE_CROSSROADS);
+    await page.waitForSelector(QUESTION);
+    const what = `${[...c.moves, c.answer].join(', ')} on the question`;
+    check(await focused(page) === '[A] Ano', `the question has the focus on "Ano" (${await focused(page)})`);
+    const seen = [];
+    for (const key of c.moves) {
+      await page.keyboard.press(key);
+      seen.push(await focused(page));
+    }
+    check(seen.every((text) => text === '[A] Ano' || text === '[N] Ne') &&
+          await page.evaluate(() => document.getElementById('stage').inert),
+          `${what}: the focus stays on the answers (${JSON.stringify(seen)}), the page behind is inert`);
+    await page.keyboard.press(c.answer);
+    if (c.yes) {
+      await page.waitForFunction(() => kronobal.waitingForKey && kronobal.text().includes('Tady se cesta'));
+      check(await page.locator(QUESTION).count() === 0, `${what}: the kept game goes on`);
+    } else {
+      await page.waitForFunction(() => kronobal.state === 'running' && kronobal.frames > 0);
+      check(await page.locator(QUESTION).count() === 0 && await kept(page) === null, `${what}: a new game`);
+    }
+    check(await page.evaluate(() => document.activeElement.id) === 'stage', `${what}: the focus is back on the game`);
+    await page.context().close();
+  }
+}
+
+// A reload at the title or the intro keeps nothing: there is nothing to go on with. From
+// the first turn the game is kept.
+async function keptFromTheFirstTurn() {
+  const cases = [
+    {at: 'the title', keys: [], until: () => kronobal.frames > 20, asks: false},
+    {at: 'the intro', keys: ['Space'], until: () => kronobal.waitingForKey && kronobal.text().includes('Po letech'), asks: false},
+    {at: 'the first turn', keys: ['Space', 'Enter'], until: () => kronobal.waitingForKey && kronobal.text().includes('Ocitl ses'),
+     asks: true},
+  ];
+  for (const c of cases) {
+    const page = await newPage();
+    let releaseFont;  // a key waiting at the title's first look ends it at once
+    const fontHeld = new Promise((resolve) => { releaseFont = resolve; });
+    await page.route('**/zodid.fnt', async (route) => {
+      await fontHeld;
+      await route.continue();
+    });
+    await page.goto(address);
+    await page.waitForFunction(() => kronobal.state === 'ready');
+    if (c.keys.length > 0) await page.keyboard.press(c.keys[0]);
+    releaseFont();
+    await page.waitForFunction(() => kronobal.state === 'running');
+    if (c.keys.length > 1) {
+      await page.waitForFunction(() => kronobal.waitingForKey && kronobal.text().includes('Po letech'));
+      await page.keyboard.press(c.keys[1]);
+    }
+    await page.waitForFunction(c.until);
+    await page.reload();
+    await page.waitForFunction(() => kronobal.state !== 'loading');
+    const asks = await page.locator(QUESTION).count() > 0;
+    check(asks === c.asks, `a reload at ${c.at} ${c.asks ? 'asks' : 'does not ask'} whether to go on`);
+    await page.context().close();
+  }
+}
+
+// Local storage nearly full: the game that no longer fits is not kept at all, and the
+// page says so; once there is room again it is kept whole again.
+async function keptWholeOrNotAtAll() {
+  const page = await newPage();
+  await page.goto(`${address}?time=0`);
+  const room = 150;  // the first turn's lines fit, a few keys more do not
+  const filled = await page.evaluate((room) => {
+    const fits = (length) => {
+      try {
+        localStorage.setItem('filler', 'x'.repeat(length));
+        return true;
+      } catch (error) {
+        return false;
+      }
+    };
+    let low = 0, high = 1;
+    while (fits(high)) low = high, high *= 2;
+    while (high - low > 1) {
+      const middle = Math.floor((low + high) / 2);
+      if (fits(middle)) low = middle; else high = middle;
+    }
+    fits(low - room);
+    return low - room;
+  }, room);
+  await page.goto(address);
+  await page.waitForFunction(() => kronobal.state === 'running');
+  await press(page, 'Space');
+  await page.waitForFunction(() => kronobal.waitingForKey && kronobal.text().includes('Po letech'));
+  await press(page, 'Enter');
+  check((await kept(page))?.includes('<Enter>'), `with ${room} characters of room the first turn is kept`);
+  check(await page.locator('#keeping').isHidden(), 'and the page says nothing of it');
+  for (let i = 0; i < 14; ++i) await press(page, i % 2 ? 'j' : 's');
+  check(await kept(page) === null, 'with the storage full no older state of the game stays kept');
+  const said = await page.locator('#keeping').innerText().catch(() => '');
+  check(await page.locator('#keeping').isVisible() && said.includes('úložiště prohlížeče je plné'),
+        `the page says the game cannot be kept (${JSON.stringify(said)})`);
+  const another = await page.context().newPage();
+  await another.goto(address);
+  await another.waitForFunction(() => kronobal.state !== 'loading');
+  check(await another.locator(QUESTION).count() === 0, 'another visit meanwhile is offered nothing');
+  await another.close();
+  await page.evaluate(() => localStorage.removeItem('filler'));
+  await press(page, 's');
+  const whole = await page.evaluate(() => FS.readFile('/game.keys', {encoding: 'utf8'}));
+  check(await kept(page) === whole && await page.locator('#keeping').isHidden(),
+        'with room again the whole game is kept, and the page no longer warns');
+  console.log(`figure: local storage held ${filled + room} characters`);
+  await page.context().close();
+}
+
+// A recording of at most `bytes` in the densest form a recording takes: no delays, lines of 64 keys.
+function denseRecording(bytes) {
+  let text = '<time=1766419200>\n<Space><Enter>\n';
+  const line = 'sj'.repeat(32) + '\n';
+  while (text.length + line.length <= bytes) text += line;
+  return text;
+}
+
+// A game far too long to go on with, put in the storage by whatever means, is refused
+// with a word and forgotten: the page starts a new game, at this visit and the next. One
+// at the page's limit, in the densest form, goes on; one that grows past it is no longer
+// kept, and the page says so.
+async function noKeptGameStopsThePage() {
+  const long = '<time=1766419200>\n<+300ms> <Space>\n<+30000ms> <Enter>\n' +
+               Array.from({length: 140000}, (_, i) => `<+3000ms> ${i % 2 ? 'j' : 's'}\n`).join('');
+  let page = await withKept(long);
+  await page.waitForFunction(() => kronobal.state === 'running' && kronobal.frames > 0);
+  const said = await page.locator('#keeping').innerText().catch(() => '');
+  check(await page.locator(QUESTION).count() === 0 && said.includes('příliš dlouhá'),
+        `a kept game of 140,000 keys is refused with a word (${JSON.stringify(said)})`);
+  check(await kept(page) === null, 'and forgotten');
+  await page.reload();
+  await page.waitForFunction(() => kronobal.state === 'running' && kronobal.frames > 0);
+  check(await page.locator(QUESTION).count() === 0 && await page.locator('#keeping').isHidden(),
+        'the next visit starts a new game without a word');
+  await page.context().close();
+
+  const limit = 1024 * 1024;
+  const dense = denseRecording(limit);
+  page = await withKept(dense);
+  await page.waitForSelector(QUESTION);
+  const asked = Date.now();
+  await page.keyboard.press('a');
+  await page.waitForFunction(() => kronobal.waitingForKey && kronobal.text().includes('Ocitl ses'), null, {timeout: 60000});
+  const heap = await page.evaluate(() => HEAPU8.length);
+  const keys = dense.split('\n').slice(2).join('').length + 2;
+  console.log(`figure: a kept game of ${dense.length} bytes, ${keys} keys, goes on ` +
+              `${Date.now() - asked} ms after A; the module's memory then ${(heap / 1048576).toFixed(0)} MB`);
+  check(true, `a kept game at the limit (${dense.length} bytes, the densest keys) goes on`);
+  for (const key of ['s', 'j', 's', 'j']) await press(page, key);
+  const grown = await page.locator('#keeping').innerText().catch(() => '');
+  check(await kept(page) === null && grown.includes('příliš dlouhá'),
+        `a game grown past the limit is no longer kept, and the page says so (${JSON.stringify(grown)})`);
   await page.context().close();
 }

@@ -23,8 +23,10 @@ var kronobal = (function () {
   const news = document.getElementById('news');
   const help = document.getElementById('help');
   const textButton = document.getElementById('text-button');
+  const gameOverPanel = document.getElementById('game-over');
   const keys = [];
   let wakeReader = null;   // resolves the promise a key read sleeps on
+  let startNextGame = null;  // resolves the promise main sleeps on between games
 
   // The host's 720x400 picture in the module's memory, and the canvas's copy of it at the
   // whole scale: every pixel `across` canvas pixels wide and `down` tall, nearest-neighbour.
@@ -36,7 +38,7 @@ var kronobal = (function () {
   let scaled = null, scaledWords = null;
 
   const page = {
-    state: 'loading',      // 'ready' once the module runs, 'running' once the game does
+    state: 'loading',      // 'ready' once the module runs, 'running' once the game does, 'over' between games
     frames: 0,             // pictures put on the canvas
     firstFrameMs: null,    // performance.now() of the first
     waitingForKey: false,  // a key read sleeps, nothing queued: the game waits for the player
@@ -71,7 +73,18 @@ var kronobal = (function () {
     still() { settle(); },
 
     // The screen's text, row by row, as the player reads it: for a screen reader, a test.
-    text() { return page.state === 'running' ? UTF8ToString(_kronobal_screen_text()) : ''; },
+    text() { return page.state === 'running' || page.state === 'over' ? UTF8ToString(_kronobal_screen_text()) : ''; },
+
+    // The game has ended, won or quit (hosts/web/main.cpp): the page forgets it, says so,
+    // and resolves with the start time of the next game once the player asks for one.
+    gameOver() {
+      kronobalSavedGame.ended();
+      page.state = 'over';
+      gameOverPanel.hidden = false;
+      announce([...gameOverPanel.querySelectorAll('p')].map((line) => line.textContent).join(' '));
+      document.getElementById('new-game').focus({preventScroll: true});
+      return new Promise((resolve) => { startNextGame = resolve; });
+    },
 
     // The whole scale the canvas is drawn at, across and down.
     scale() { return {across, down}; },
@@ -265,10 +278,31 @@ var kronobal = (function () {
     if (key >= 0) page.press(key);
   }
 
+  // The player asks for a new game after one has ended: it starts at its title, with none
+  // of the keys that asked for it.
+  function newGame() {
+    if (page.state !== 'over') return;
+    gameOverPanel.hidden = true;
+    keys.length = 0;
+    page.state = 'running';
+    backToGame();
+    const start = startNextGame;
+    startNextGame = null;
+    start(Number(startTime()));
+  }
+  gameOverPanel.addEventListener('click', newGame);   // the button, or a tap anywhere
+
   window.addEventListener('keydown', (event) => {
     if (help.open) return;   // the help's own: Esc closes it
     // Tab moves between the page's controls; Enter and Space press the one that has focus.
     if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) return;
+    if (page.state === 'over') {
+      // Any key the game would take starts the next game; the browser's own stay its.
+      if (pcKey(event.key, event.code, 0) < 0 || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      newGame();
+      return;
+    }
     if ((event.key === 'Enter' || event.key === ' ') && event.target.closest && event.target.closest('#tools'))
       return;
     const altGraph = event.getModifierState('AltGraph');
@@ -356,9 +390,16 @@ var kronobal = (function () {
     backToGame();
   });
 
-  // After one visit the page plays offline: a service worker keeps its files.
-  if ('serviceWorker' in navigator && /^https?:$/.test(window.location.protocol))
+  // After one visit the page plays offline: a service worker keeps its files, one build's
+  // set at a time (sw.js). A new build that takes over while this page is still loading
+  // loads it again, wholly from the new set.
+  if ('serviceWorker' in navigator && /^https?:$/.test(window.location.protocol)) {
+    const controlled = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (controlled && page.state === 'loading') window.location.reload();
+    });
     navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
 
   // The game's font lies beside the page; without it the game uses the PC's own.
   const font = fetch('zodid.fnt')
@@ -374,10 +415,17 @@ var kronobal = (function () {
     (digits.length < LATEST_TIME.length || (digits.length === LATEST_TIME.length && digits <= LATEST_TIME));
   if (asked !== null && !timeUsable)
     console.warn(`?time=${JSON.stringify(asked.slice(0, 40))} ignored: it takes seconds since 1970, 0 to ${LATEST_TIME}`);
-  const startTime = timeUsable ? digits : String(Math.floor(Date.now() / 1000));
+  // Every game starts at the fixed time when there is one, else at the moment it starts.
+  const startTime = () => (timeUsable ? digits : String(Math.floor(Date.now() / 1000)));
 
-  // A game the page kept goes on, if the player wants it to (saved_game.js).
-  const kept = kronobalSavedGame.ask(asked === null);
+  fit();
+  backToGame();
+  // A game the page kept goes on, if the player wants it to (saved_game.js). The question
+  // takes the focus, and gives it back to the game when it is answered.
+  const kept = kronobalSavedGame.ask(asked === null).then((recording) => {
+    backToGame();
+    return recording;
+  });
 
   Module.noInitialRun = true;
   Module.onRuntimeInitialized = () => {
@@ -385,11 +433,9 @@ var kronobal = (function () {
     Promise.all([font, kept]).then(([bytes, recording]) => {
       if (bytes !== null) FS.writeFile('zodid.fnt', new Uint8Array(bytes));
       page.state = 'running';
-      callMain([startTime, ...kronobalSavedGame.mainArguments(recording)]);
+      callMain([startTime(), ...kronobalSavedGame.mainArguments(recording)]);
     });
   };
 
-  fit();
-  backToGame();
   return page;
 })();

@@ -1,16 +1,34 @@
 // The game the page keeps: the game records itself, key by key, into GAME_FILE in the
 // module's file system, and the page copies that into the browser's local storage each time
-// the game waits for a key and when the page is hidden. Opened again with a game kept, the
-// page asks once whether to go on with it; the game then replays it unseen and plays on.
-// A won or quit game, or the answer no, forgets it. Without storage (or with it full) the
-// page plays as it always did, and says nothing. Bundled in front of page.js.
+// the game waits for a key and when the page is hidden, from the game's first turn on (a
+// game still at its title or intro has nothing worth going on with). Opened again with a
+// game kept, the page asks once whether to go on with it; the game then replays it unseen
+// and plays on. A won game is forgotten at the win, a quit one when it ends, and so is one
+// the player says no to.
+//
+// What is kept is always the whole game or nothing: when the storage cannot take it (full,
+// blocked) or the game has grown past KEPT_GAME_MAX_BYTES, what was kept before goes too,
+// and the page says so. A kept game longer than that is never gone on with either: the
+// page says so and starts a new one, however the text came to be there. Bundled in front
+// of page.js.
 
 var kronobalSavedGame = (function () {
   'use strict';
   const STORAGE_KEY = 'kronobal.game';
   const GAME_FILE = '/game.keys';   // the game's own name for it (hosts/web/main.cpp)
+  // The longest game kept: some 80,000 keys as the game records them, far beyond any game
+  // played to its end. Going on with it takes the module a few MB; with this bound, any
+  // text at all under STORAGE_KEY fits in its memory (see docs/page.md).
+  const KEPT_GAME_MAX_BYTES = 1024 * 1024;
 
-  let keeping = false;   // this page's game is one to keep
+  const NOT_KEPT = {
+    full: 'Hru nelze uložit, úložiště prohlížeče je plné: po zavření stránky v ní nepůjde pokračovat.',
+    long: 'Hra je na uložení příliš dlouhá: po zavření stránky v ní nepůjde pokračovat.',
+    refused: 'Uložená hra je příliš dlouhá, nelze v ní pokračovat. Začíná nová hra.',
+  };
+
+  let remember = false;  // the page's games are ones to keep (no fixed ?time=)
+  let ours = false;      // what the storage holds is this page's game
   let savedBytes = -1;   // how much of the file the storage holds
 
   function storage() {
@@ -31,6 +49,8 @@ var kronobalSavedGame = (function () {
   }
 
   function forget() {
+    ours = false;
+    savedBytes = -1;
     try {
       const kept = storage();
       if (kept !== null) kept.removeItem(STORAGE_KEY);
@@ -39,7 +59,21 @@ var kronobalSavedGame = (function () {
     }
   }
 
-  // The question, over the picture: A or a tap on "Ano" goes on; N, Esc or "Ne" does not.
+  // A line on the page saying why the game is not kept; none once it is.
+  function say(why) {
+    const line = document.getElementById('keeping');
+    if (line === null) return;
+    line.textContent = why === null ? '' : NOT_KEPT[why];
+    line.hidden = why === null;
+  }
+
+  function bytesOf(text) {
+    return new TextEncoder().encode(text).length;
+  }
+
+  // The question, over the picture: A, or Enter or Space on "Ano", goes on; N, Esc, or Enter
+  // or Space on "Ne" does not; a tap or a click answers too. A modal dialog: the page behind
+  // it is inert, the focus starts on its first answer and Tab stays on its two.
   function question() {
     return new Promise((resolve) => {
       const box = document.createElement('div');
@@ -47,50 +81,75 @@ var kronobalSavedGame = (function () {
       box.setAttribute('role', 'alertdialog');
       box.setAttribute('aria-modal', 'true');
       box.setAttribute('aria-labelledby', 'saved-game-question');
-      box.style.cssText = 'position:fixed;inset:0;z-index:10;display:flex;align-items:center;' +
-                          'justify-content:center;background:rgba(0,0,0,0.8);font:bold 20px monospace';
-      box.innerHTML =
-          '<div style="background:#0000aa;color:#fff;border:2px solid #aaa;padding:24px 32px;text-align:center">' +
-          '<p id="saved-game-question" style="margin:0 0 20px">Pokračovat ve hře?</p>' +
-          '<button data-answer="yes">[A] Ano</button> <button data-answer="no">[N] Ne</button></div>';
-      for (const button of box.querySelectorAll('button')) {
-        button.style.cssText = 'font:bold 20px monospace;min-width:120px;min-height:44px;margin:0 8px;' +
-                               'background:#aaa;color:#000;border:0;border-radius:4px;cursor:pointer';
-        button.addEventListener('click', () => answer(button.dataset.answer === 'yes'));
-      }
+      box.innerHTML = '<div><p id="saved-game-question">Pokračovat ve hře?</p>' +
+                      '<button data-answer="yes">[A] Ano</button> <button data-answer="no">[N] Ne</button></div>';
+      const answers = [...box.querySelectorAll('button')];
+      const behind = [...document.body.children];
+      let answered = false;
+      for (const button of answers) button.addEventListener('click', () => answer(button.dataset.answer === 'yes'));
       // Ahead of the page's own key handler, which must not take these keys for the game.
       function onKey(event) {
         event.stopImmediatePropagation();
         const key = event.key.toLowerCase();
+        const focused = answers.indexOf(document.activeElement);
         if (key === 'a' || key === 'n' || key === 'escape') {
           event.preventDefault();
           answer(key === 'a');
+        } else if (key === 'enter' || key === ' ') {
+          event.preventDefault();
+          answer(focused !== 1);
+        } else if (key === 'tab' || key === 'arrowleft' || key === 'arrowright') {
+          event.preventDefault();
+          const back = (key === 'tab' && event.shiftKey) || key === 'arrowleft';
+          answers[(Math.max(focused, 0) + (back ? answers.length - 1 : 1)) % answers.length].focus();
         }
       }
       function answer(yes) {
+        if (answered) return;
+        answered = true;
         window.removeEventListener('keydown', onKey, true);
+        for (const element of behind) element.inert = false;
         box.remove();
-        const screen = document.getElementById('screen');
-        if (screen !== null) screen.focus();
         resolve(yes);
       }
       window.addEventListener('keydown', onKey, true);
+      for (const element of behind) element.inert = true;
       document.body.appendChild(box);
-      box.querySelector('button').focus();
+      answers[0].focus();
     });
   }
 
   function save() {
-    if (!keeping) return;
+    if (!remember || kronobal.state !== 'running') return;
+    if (!_kronobal_playing_turns()) {
+      // Before the first turn nothing is kept yet; after the last (a win) nothing is left.
+      if (ours) forget();
+      return;
+    }
+    let size = 0;
     try {
-      const size = FS.stat(GAME_FILE).size;
-      if (size === savedBytes) return;
-      const kept = storage();
-      if (kept === null) return;
+      size = FS.stat(GAME_FILE).size;
+    } catch (error) {
+      return;   // not recorded: nothing to keep
+    }
+    if (size === savedBytes) return;
+    if (size > KEPT_GAME_MAX_BYTES) {
+      if (ours) forget();
+      say('long');
+      return;
+    }
+    const kept = storage();
+    try {
+      if (kept === null) throw new Error('no storage');
       kept.setItem(STORAGE_KEY, FS.readFile(GAME_FILE, {encoding: 'utf8'}));
       savedBytes = size;
+      ours = true;
+      say(null);
     } catch (error) {
-      // No file yet, or the storage is full or gone: the game plays on unkept.
+      // Full or gone: what it holds is an older state of this game, which must not be
+      // offered as this one. The game plays on unkept; the next wait tries again.
+      if (ours) forget();
+      say('full');
     }
   }
 
@@ -100,15 +159,23 @@ var kronobalSavedGame = (function () {
   window.addEventListener('pagehide', save);
 
   return {
-    // At the page's start. `remember`: a game of the player's own (no fixed ?time=), which
-    // the page keeps, and which may go on with the kept one. Resolves to the kept recording
-    // to go on with, or null for a new game.
-    ask(remember) {
-      keeping = remember;
-      const recording = remember ? kept() : null;
+    // At the page's start. `keep`: the page plays games of the player's own (no fixed
+    // ?time=), which it keeps, and the first may go on with the kept one. Resolves to the
+    // kept recording to go on with, or null for a new game.
+    ask(keep) {
+      remember = keep;
+      const recording = keep ? kept() : null;
       if (recording === null) return Promise.resolve(null);
+      if (bytesOf(recording) > KEPT_GAME_MAX_BYTES) {
+        forget();
+        say('refused');
+        return Promise.resolve(null);
+      }
       return question().then((yes) => {
-        if (yes) return recording;
+        if (yes) {
+          ours = true;   // the game goes on in the same recording
+          return recording;
+        }
         forget();
         return null;
       });
@@ -125,11 +192,11 @@ var kronobalSavedGame = (function () {
     // The game waits for a key: every key so far is in its file.
     save,
 
-    // The game is over, won or quit: nothing is left to go on with.
+    // The game is over, won or quit: nothing is left to go on with. The next game is kept
+    // anew from its own first turn.
     ended() {
-      if (!keeping) return;
-      keeping = false;
-      forget();
+      if (remember) forget();
+      say(null);
     },
   };
 })();
