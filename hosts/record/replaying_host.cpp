@@ -29,7 +29,12 @@ void ReplayingHost::hand_over() {
                                .waited = waited_};
     live_.emplace(*player_, fd_, so_far);
     fd_ = -1;
-    if (shown_ != nullptr) live_->present(*shown_);
+    if (shown_ != nullptr) {
+        live_->present(*shown_);
+        // The game waits for a key on it, as at any still screen, but its look at the screen
+        // went to no one: the player who hears the game hears the screen it goes on from.
+        live_->screen_still(*shown_);
+    }
 }
 
 void ReplayingHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) {
