@@ -137,8 +137,8 @@ class PlainListener(unittest.TestCase):
         self.assertNotIn("\x1b", text)
         self.assertEqual(turn_screens, 49 + 1, "the walkthrough's turn screens, and the one after the shell")
         self.assertEqual(lines.count(EXITS), turn_screens, "every turn screen's exits heading said")
-        for line in TITLE_LINES:
-            self.assertEqual(lines.count(line), 1, line)
+        # The title's lines once each, however many rounds it flew, then the intro. (The
+        # credits fly the title line again, after the win, as far as the last key lets them.)
         intro = next(i for i, line in enumerate(lines) if line.startswith("Po letech bádání"))
         self.assertEqual([line for line in lines[:intro] if line != ""], TITLE_LINES, "the title, then the intro")
 
