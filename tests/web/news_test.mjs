@@ -84,6 +84,11 @@ async function liveRegion() {
 try {
   const written = plainLines();
   const heard = await liveRegion();
+  // KRONOBAL_NEWS_DUMP=FOLDER keeps both, to read.
+  if (process.env.KRONOBAL_NEWS_DUMP) {
+    writeFileSync(join(process.env.KRONOBAL_NEWS_DUMP, 'plain-lines.txt'), written.join('\n') + '\n');
+    writeFileSync(join(process.env.KRONOBAL_NEWS_DUMP, 'live-region.txt'), heard.join('\n') + '\n');
+  }
   const first = written.findIndex((line, i) => line !== heard[i]);
   check(first === -1 && written.length === heard.length,
         `the live region says what plain lines write, ${written.length} lines against ${heard.length}` +
