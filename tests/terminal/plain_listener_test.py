@@ -4,13 +4,14 @@ terminal whose TERM is dumb, its time virtual (the driver's quick mode), every b
 read from the terminal's other end. Each turn screen is said whole after every move and
 every command, its headings and menu line included; the title's lines once; after the boss
 key's shell the room drawn anew whole. Keys are typed one at a time, each once the game
-waits for it."""
+waits for it. And a signal that ends the game while letters fly writes none of them."""
 import json
 import os
 import pty
 import re
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -47,11 +48,11 @@ def said(row):
 class Listener:
     """The driver on a terminal of its own: everything it writes, and the screens it waits at."""
 
-    def __init__(self, test, folder, env):
+    def __init__(self, test, folder, env, mode="quick"):
         self.folder = folder
         master, slave = pty.openpty()
         self.master = master
-        self.process = subprocess.Popen([DRIVER, "quick"], stdin=slave, stdout=slave, stderr=slave, cwd=folder,
+        self.process = subprocess.Popen([DRIVER, mode], stdin=slave, stdout=slave, stderr=slave, cwd=folder,
                                         env=env, start_new_session=True)
         os.close(slave)
         test.addCleanup(self.close)
@@ -141,6 +142,20 @@ class PlainListener(unittest.TestCase):
         # credits fly the title line again, after the win, as far as the last key lets them.)
         intro = next(i for i, line in enumerate(lines) if line.startswith("Po letech bádání"))
         self.assertEqual([line for line in lines[:intro] if line != ""], TITLE_LINES, "the title, then the intro")
+
+
+class Ending(unittest.TestCase):
+    def test_a_signal_while_letters_fly_writes_none_of_them(self):
+        """Plain lines write a line once it stands still; letters in flight when a signal
+        ends the game are never written, only what had landed."""
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        game = Listener(self, folder, dict(os.environ, TERM="dumb"), mode="flying")
+        game.until(lambda: os.path.exists(os.path.join(folder, "flying")), "the first letter in flight")
+        game.process.send_signal(signal.SIGTERM)
+        self.assertEqual(game.process.wait(timeout=WAIT_S), -signal.SIGTERM)
+        game.until(lambda: not game.read_some(0.1), "the end of the game's output")
+        self.assertEqual(game.text().split(), ["landed"])
 
 
 if __name__ == "__main__":
