@@ -117,17 +117,23 @@ class PlainListener(unittest.TestCase):
         game.until(lambda: TITLE_LINES[-1] in game.text(), "the title's last line")
         game.type(keys[0])
         turn_screens = 0
+        previous = []
         for number, key in enumerate(keys[1:-1], 1):
             before = len(game.text())
             rows = [said(row) for row in game.screen(number)["text"]]
             heard = [line for line in game.text()[before:].split("\n") if line != ""]
-            if any(row == EXITS for row in rows):
+            if not any(row == EXITS for row in rows):
+                # A menu, an answer: only what is new to the screen; what rolled up is not said again.
+                again = [line for line in heard if line in previous]
+                self.assertEqual(again, [], "wait %d, after %r: said again" % (number, keys[number - 1]))
+            else:
                 turn_screens += 1
                 whole = [row for row in rows if row != ""]
                 self.assertEqual(heard[-len(whole):], whole,
                                  "wait %d, after %r: the turn screen said whole, last" % (number, keys[number - 1]))
             if number == after_the_shell:
                 self.assertIn(EXITS, heard, "after the shell the room is said anew")
+            previous = rows
             game.type(key)
         game.type(keys[-1])  # the credits fly until a key comes
         self.assertEqual(game.process.wait(timeout=WAIT_S), 0)
