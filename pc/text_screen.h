@@ -42,9 +42,9 @@ struct TextScreen {
     std::uint8_t text_color = 7;
     std::uint8_t background = 0;
     Font font = Font::builtin;
-    std::array<std::uint8_t, 256 * 32> glyphs{};           // the loaded font, 32 bytes a glyph
     std::uint64_t write_serial = 0;                        // the last serial given to a row
     std::array<std::uint64_t, SCREEN_ROWS> row_serials{};  // by storage row, as `cells`
+    std::array<std::uint8_t, 256 * 32> glyphs{};           // the loaded font, 32 bytes a glyph
 
     // Row `row` (from 1): its `columns` cells one after another.
     const Cell* row_cells(int row) const { return &cells[storage_row(row) * columns]; }
