@@ -27,7 +27,11 @@ int run_machine(Host& host, const std::function<int()>& game) {
 }
 
 void power_on(Host& host) {
+    // The screen's write serials go on from where they were, so that a reader that looked
+    // at the screen before finds everything written on the new one new.
+    const std::uint64_t write_serial = the_machine.screen.write_serial;
     the_machine = Machine{};
+    the_machine.screen.write_serial = write_serial;
     the_machine.host = &host;
 }
 
@@ -60,6 +64,7 @@ KeyCode read_key_blocking() {
         the_machine.host->wait_for_input(Wait::key_read, -1, the_machine.keyboard);
     }
     the_machine.pause_deadline_running = false;
+    ++the_machine.keys_read;
     return pop_key(the_machine.keyboard);
 }
 

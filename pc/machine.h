@@ -20,6 +20,7 @@ struct Machine {
     bool pause_deadline_running = false;
     std::uint32_t random_state = 1;
     std::uint64_t random_draws = 0;  // values drawn since power-on
+    std::uint64_t keys_read = 0;     // keys read_key_blocking has returned since power-on
 };
 
 Machine& machine();

@@ -47,6 +47,7 @@ void clear(TextScreen& screen) {
     for (int row = 1; row < SCREEN_ROWS; ++row)
         std::memcpy(first + row * MAX_COLUMNS, first, sizeof(Cell) * MAX_COLUMNS);
     screen.top = 0;
+    screen.row_serials.fill(++screen.write_serial);
 }
 
 void move_cursor(TextScreen& screen, int column, int row) {
@@ -59,6 +60,7 @@ void scroll_up(TextScreen& screen, std::uint8_t text_color, std::uint8_t backgro
     screen.top = screen.top + 1 == SCREEN_ROWS ? 0 : screen.top + 1;
     std::memcpy(screen.row_cells(SCREEN_ROWS), blank_row(text_color, background),
                 sizeof(Cell) * static_cast<std::size_t>(screen.columns));
+    screen.mark_written(SCREEN_ROWS);
 }
 
 namespace {
@@ -82,6 +84,7 @@ void advance(TextScreen& screen, std::uint8_t text_color, std::uint8_t backgroun
 
 void write_character(TextScreen& screen, std::uint8_t character) {
     screen.at(screen.cursor_column, screen.cursor_row) = Cell{character, screen.text_color, screen.background};
+    screen.mark_written(screen.cursor_row);
     advance(screen, screen.text_color, screen.background);
 }
 
@@ -104,6 +107,7 @@ void write_characters(TextScreen& screen, const std::uint8_t* characters, std::s
             std::memcpy(bytes + i * sizeof(Cell), &cell, sizeof cell);
         }
         cells[written - 1] = Cell{characters[written - 1], text_color, background};
+        screen.mark_written(screen.cursor_row);
         characters += written;
         count -= written;
         screen.cursor_column += static_cast<int>(written);
@@ -126,6 +130,7 @@ void stdout_put(TextScreen& screen, std::uint8_t character) {
         return;
     }
     screen.at(screen.cursor_column, screen.cursor_row).character = character;
+    screen.mark_written(screen.cursor_row);
     advance(screen, 7, 0);
 }
 

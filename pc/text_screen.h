@@ -26,6 +26,11 @@ enum class Font : std::uint8_t { builtin, game };
 
 // The rows are a ring: scrolling up moves `top` on instead of copying every row, so a
 // screen is read through at() or row_cells(), never by its storage's order.
+//
+// Each row also carries the serial of the last write to it: every write, clear and the
+// blank row a scroll brings in takes the next serial, and a row scrolled up keeps its own.
+// A reader that notes write_serial when it looks finds the rows written since then as
+// those with a greater one (written_since), each reader on its own, whatever others do.
 struct TextScreen {
     int mode = 3;
     int columns = 80;
@@ -37,13 +42,20 @@ struct TextScreen {
     std::uint8_t text_color = 7;
     std::uint8_t background = 0;
     Font font = Font::builtin;
-    std::array<std::uint8_t, 256 * 32> glyphs{};  // the loaded font, 32 bytes a glyph
+    std::uint64_t write_serial = 0;                        // the last serial given to a row
+    std::array<std::uint64_t, SCREEN_ROWS> row_serials{};  // by storage row, as `cells`
+    std::array<std::uint8_t, 256 * 32> glyphs{};           // the loaded font, 32 bytes a glyph
 
     // Row `row` (from 1): its `columns` cells one after another.
     const Cell* row_cells(int row) const { return &cells[storage_row(row) * columns]; }
     Cell* row_cells(int row) { return &cells[storage_row(row) * columns]; }
     const Cell& at(int column, int row) const { return row_cells(row)[column - 1]; }
     Cell& at(int column, int row) { return row_cells(row)[column - 1]; }
+
+    // Whether row `row` (from 1) was written after the moment a reader noted `serial`.
+    bool written_since(int row, std::uint64_t serial) const { return row_serials[storage_row(row)] > serial; }
+    // Notes a write to row `row` (from 1): its cells are what the game put there now.
+    void mark_written(int row) { row_serials[storage_row(row)] = ++write_serial; }
 
     int storage_row(int row) const {
         const int stored = top + row - 1;

@@ -35,7 +35,12 @@ void ReplayingHost::hand_over() {
                                .turn_screen = live_turn_screen_};
     live_.emplace(*player_, fd_, so_far);
     fd_ = -1;
-    if (shown_ != nullptr) live_->present(*shown_);
+    if (shown_ != nullptr) {
+        live_->present(*shown_);
+        // The game waits for a key on it, as at any still screen, but its look at the screen
+        // went to no one: the player who hears the game hears the screen it goes on from.
+        live_->screen_still(*shown_);
+    }
 }
 
 void ReplayingHost::screen_still(const pc::TextScreen& screen) {

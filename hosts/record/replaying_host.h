@@ -5,7 +5,8 @@
 // The replay presses the keys as the script host does (KeyReplay), so the screens it
 // passes through are the script host's. It hands over when the game wants a key and the
 // recording has none left, the pauses after its last key passed in virtual time too: the
-// screen the game waits on then is the first the player sees, whole. While replaying it
+// screen the game waits on then is the first the player sees, whole, and the first a
+// player who hears the game hears (the live host's screen_still). While replaying it
 // compares the turn screens with the recording's checks (PartingWatch).
 #pragma once
 

@@ -28,6 +28,8 @@ class Display {
     virtual void take_terminal_back(const pc::TextScreen* screen) = 0;
     // The next input that has arrived; nothing once there is no more right now.
     virtual std::optional<TerminalInput> next_input() = 0;
+    // Whether an input that is no terminal (a pipe, a file) has come to its end.
+    virtual bool input_ended() const { return false; }
 };
 
 }  // namespace terminal

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "pc/machine.h"
+
 namespace terminal {
 
 namespace {
@@ -53,12 +55,13 @@ std::optional<TerminalInput> decode_typed(std::string& bytes) {
 }
 
 PlainDisplay::PlainDisplay(int input_fd, int output_fd, const termios& original)
-    : input_fd_(input_fd), output_fd_(output_fd), original_(original) {
+    : input_fd_(input_fd), output_fd_(output_fd), original_(original), input_is_terminal_(isatty(input_fd) != 0) {
     take_modes();
 }
 
 // Keys one at a time without echo; Ctrl-C and Ctrl-Z still signals; Ctrl-S and Ctrl-Q keys.
 void PlainDisplay::take_modes() {
+    if (!input_is_terminal_) return;
     termios modes = original_;
     modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     modes.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
@@ -67,9 +70,13 @@ void PlainDisplay::take_modes() {
     tcsetattr(input_fd_, TCSADRAIN, &modes);
 }
 
-void PlainDisplay::screen_still(const pc::TextScreen& screen) { write_all(output_fd_, lines_.new_lines(screen)); }
+void PlainDisplay::screen_still(const pc::TextScreen& screen) {
+    write_all(output_fd_, lines_.new_lines(screen, pc::machine().keys_read));
+}
 
-void PlainDisplay::give_terminal_away() { tcsetattr(input_fd_, TCSADRAIN, &original_); }
+void PlainDisplay::give_terminal_away() {
+    if (input_is_terminal_) tcsetattr(input_fd_, TCSADRAIN, &original_);
+}
 
 void PlainDisplay::take_terminal_back(const pc::TextScreen*) { take_modes(); }
 
@@ -78,7 +85,7 @@ std::optional<TerminalInput> PlainDisplay::next_input() {
         const bool escape_begun = !pending_.empty() && pending_[0] == 0x1B && pending_.size() < 3;
         if (!pending_.empty() && !escape_begun) return decode_typed(pending_);
         pollfd watched{.fd = input_fd_, .events = POLLIN, .revents = 0};
-        if (poll(&watched, 1, escape_begun ? ESCAPE_DELAY_MS : 0) <= 0 || (watched.revents & POLLIN) == 0) {
+        if (poll(&watched, 1, escape_begun ? ESCAPE_DELAY_MS : 0) <= 0 || (watched.revents & (POLLIN | POLLHUP)) == 0) {
             // A lone Esc, or a character cut short: what there is, as it is.
             if (pending_.empty()) return std::nullopt;
             if (const auto input = decode_typed(pending_)) return input;
@@ -87,6 +94,9 @@ std::optional<TerminalInput> PlainDisplay::next_input() {
         }
         char bytes[256];
         const ssize_t got = read(input_fd_, bytes, sizeof bytes);
+        if (got < 0 && errno == EINTR) continue;
+        // The end of a pipe or a file; a terminal that went away says so by its poll.
+        if (got == 0 || (got < 0 && errno != EAGAIN)) input_ended_ = !input_is_terminal_;
         if (got <= 0) return pending_.empty() ? std::nullopt : decode_typed(pending_);
         pending_.append(bytes, static_cast<std::size_t>(got));
     }

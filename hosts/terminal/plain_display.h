@@ -1,5 +1,6 @@
 // The game as plain lines (see plain_lines.h) on a terminal without a usable description,
-// or wherever the player asked for them; keys read one at a time as they are typed.
+// or wherever the player asked for them; keys read one at a time as they are typed, or as
+// the bytes of a pipe or a file (see TerminalHost for when those are taken).
 #pragma once
 
 #include <termios.h>
@@ -13,7 +14,8 @@ namespace terminal {
 
 class PlainDisplay final : public Display {
    public:
-    // `original` is the terminal's mode to give back; the game's is set at once.
+    // `original` is the terminal's mode to give back; the game's is set at once. An input
+    // or output that is no terminal (a pipe, a file) is read and written as it is.
     PlainDisplay(int input_fd, int output_fd, const termios& original);
 
     void present(const pc::TextScreen&) override {}
@@ -22,6 +24,7 @@ class PlainDisplay final : public Display {
     void give_terminal_away() override;
     void take_terminal_back(const pc::TextScreen* screen) override;
     std::optional<TerminalInput> next_input() override;
+    bool input_ended() const override { return input_ended_; }
 
    private:
     void take_modes();
@@ -29,8 +32,10 @@ class PlainDisplay final : public Display {
     int input_fd_;
     int output_fd_;
     termios original_;
+    bool input_is_terminal_;
     PlainLines lines_;
     std::string pending_;  // bytes read and not decoded yet
+    bool input_ended_ = false;
 };
 
 // The input that bytes typed at a terminal without a description make: UTF-8 characters,

@@ -1,26 +1,24 @@
-// The game as plain lines of text, for screen readers, braille displays, serial lines and
-// an editor's shell buffer: no escape sequence at all. Whenever the game waits for a key,
-// the lines of the screen that are new since the last wait, top to bottom, in UTF-8.
+// The game as plain lines of text, for screen readers, braille displays, serial lines, an
+// editor's shell buffer and pipes: no escape sequence at all. Whenever the screen stands
+// still, what the game has written since, as hosts/news says it, in UTF-8.
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <string>
 
+#include "hosts/news/screen_news.h"
 #include "pc/text_screen.h"
 
 namespace terminal {
 
 class PlainLines {
    public:
-    // The lines of `screen` that were not there at the last call, each ending in a line
-    // break: the lines scrolled in or changed, trailing blanks dropped. A screen cleared and
-    // written anew starts with one empty line; a blank screen after text is that line alone.
-    const std::string& new_lines(const pc::TextScreen& screen);
+    // What is new on `screen` (news::ScreenNews::look), each line ending in a line break;
+    // an empty line between paragraphs. `keys_read`: the keys the game has read so far.
+    const std::string& new_lines(const pc::TextScreen& screen, std::uint64_t keys_read);
 
    private:
-    using Rows = std::array<std::string, pc::SCREEN_ROWS>;
-    Rows shown_;  // as of the last call
-    Rows rows_;
+    news::ScreenNews news_;
     std::string out_;
 };
 

@@ -36,7 +36,8 @@ std::string plain_lines_notice() {
 }
 
 // Plays the game on `display`, recorded as `recorded` says. `give_back` is called however
-// the game ends.
+// the game ends, told whether the game came to its own end (and not a signal, the end of
+// the input or an error in the middle of whatever it was doing).
 template <typename GiveBack>
 int run_on(Display& display, record::RecordedPlay& recorded, GiveBack give_back) {
     TerminalHost host(display, STDIN_FILENO);
@@ -44,10 +45,10 @@ int run_on(Display& display, record::RecordedPlay& recorded, GiveBack give_back)
     try {
         status = recorded.play(host);
     } catch (...) {
-        give_back();
+        give_back(false);
         throw;
     }
-    give_back();
+    give_back(!host.ended_game());
     recorded.report_stop();
     return status;
 }
@@ -65,7 +66,7 @@ int play_with_curses(HighlightColors highlights, record::RecordedPlay& recorded,
     refresh();
     Painter painter(colors, highlights, glyphs_for_locale(), terminfo_codes(STDOUT_FILENO), STDOUT_FILENO);
     CursesDisplay display(painter, STDOUT_FILENO);
-    return run_on(display, recorded, [&] {
+    return run_on(display, recorded, [&](bool) {
         painter.leave();
         endwin();
         delscreen(screen);
@@ -76,9 +77,10 @@ int play_with_curses(HighlightColors highlights, record::RecordedPlay& recorded,
 int play_plain(record::RecordedPlay& recorded, const termios& original) {
     signals::set_crash_reset("");
     PlainDisplay display(STDIN_FILENO, STDOUT_FILENO, original);
-    return run_on(display, recorded, [&] {
-        // What the game wrote after its last wait for a key.
-        display.screen_still(pc::machine().screen);
+    return run_on(display, recorded, [&](bool game_ended_itself) {
+        // What the game wrote after its last wait for a key; but never letters in flight,
+        // stopped where a signal found them.
+        if (game_ended_itself) display.screen_still(pc::machine().screen);
         tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
     });
 }
@@ -86,7 +88,8 @@ int play_plain(record::RecordedPlay& recorded, const termios& original) {
 }  // namespace
 
 int play_in_terminal(const record::Game& game, HighlightColors highlights, const record::RecordFile& file, bool plain) {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    // Plain lines go to a pipe or a file and take keys from one; the full screen needs a terminal.
+    if (!plain && (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))) {
         std::fputs("kronobal: standard input and output must be a terminal; for scripted play use kronobal-script\n",
                    stderr);
         return 1;

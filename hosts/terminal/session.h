@@ -11,7 +11,9 @@ namespace terminal {
 
 // Runs `game` on a freshly powered PC shown in this terminal. Returns the game's exit
 // status; 0 when the end of the terminal's input stopped it; 1, after one line on
-// standard error, when standard input or output is not a terminal. When a signal stopped
+// standard error, when standard input or output is not a terminal, unless `plain`: plain
+// lines are written to a pipe or a file as well and take keys from one, the end of its
+// input ending the game with 0 as a closed terminal does. When a signal stopped
 // it, does not return: once the terminal is back, the process ends by that signal.
 // `highlights` are the colours that a terminal without colour shows in bold. With a
 // record file, the game is recorded to it, or goes on with the game recorded in it (see

@@ -2,10 +2,12 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <span>
 
 #include "hosts/shell/shell.h"
 #include "hosts/terminal/key_input.h"
@@ -29,7 +31,13 @@ std::int64_t monotonic_ns() {
 
 }  // namespace
 
-TerminalHost::TerminalHost(Display& display, int input_fd) : display_(display), input_fd_(input_fd) {}
+TerminalHost::TerminalHost(Display& display, int input_fd)
+    : display_(display), input_fd_(input_fd), keys_on_demand_(isatty(input_fd) == 0) {}
+
+void TerminalHost::end_game() {
+    ended_game_ = true;
+    throw pc::GameInterrupted{0};
+}
 
 void TerminalHost::present(const pc::TextScreen& screen) {
     last_screen_ = &screen;
@@ -47,7 +55,7 @@ void TerminalHost::take_back_terminal() { display_.take_terminal_back(last_scree
 void TerminalHost::handle_signals() {
     const unsigned events = signals::take_events() | deferred_signals_;
     deferred_signals_ = 0;
-    if (events & signals::END) throw pc::GameInterrupted{0};
+    if (events & signals::END) end_game();
     if (events & signals::SUSPEND) {
         display_.give_terminal_away();
         shell::stop_process();
@@ -110,6 +118,7 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
     // find the screen settled too: no letter in flight. A read has said so already.
     if ((why == pc::Wait::key_test || why == pc::Wait::collect) && last_screen_ != nullptr)
         display_.screen_still(*last_screen_);
+    if (keys_on_demand_) return wait_for_streamed_keys(why, deadline_ns, keyboard);
     for (;;) {
         handle_signals();
         if (input_ready_) {
@@ -138,7 +147,50 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
                 looked = true;
                 break;
         }
-        if (!wait_for_activity(timeout)) throw pc::GameInterrupted{0};
+        if (!wait_for_activity(timeout)) end_game();
+    }
+}
+
+bool TerminalHost::take_streamed_key(pc::Keyboard& keyboard) {
+    while (const auto input = display_.next_input()) {
+        if (const auto key = pc_key(*input)) {
+            pc::push_key(keyboard, *key);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TerminalHost::wait_for_streamed_keys(pc::Wait why, std::int64_t deadline_ns, pc::Keyboard& keyboard) {
+    for (;;) {
+        handle_signals();
+        timespec wait{};
+        const timespec* timeout = nullptr;
+        pollfd watched[2] = {{.fd = input_fd_, .events = POLLIN, .revents = 0},
+                             {.fd = signals::wake_fd(), .events = POLLIN, .revents = 0}};
+        nfds_t count = 2;
+        switch (why) {
+            case pc::Wait::collect: return;
+            case pc::Wait::key_test:
+            case pc::Wait::key_read:
+                if (pc::has_key(keyboard) || take_streamed_key(keyboard)) return;
+                if (display_.input_ended()) end_game();
+                if (why == pc::Wait::key_test) return;
+                break;
+            case pc::Wait::pause: {
+                const std::int64_t left_ns = deadline_ns - monotonic_ns();
+                if (left_ns <= 0) return;
+                wait.tv_sec = static_cast<time_t>(left_ns / 1000000000);
+                wait.tv_nsec = static_cast<long>(left_ns % 1000000000);
+                timeout = &wait;
+                watched[0] = watched[1];  // the input waits for the next key read
+                count = 1;
+                break;
+            }
+        }
+        if (ppoll(watched, count, timeout, nullptr) > 0)
+            for (const pollfd& one : std::span(watched, count))
+                if (one.fd == signals::wake_fd() && (one.revents & POLLIN)) signals::drain_wake_fd();
     }
 }
 

@@ -1,9 +1,11 @@
 // What the page's script calls in the game's module: it turns its events into PC keys here,
-// so that one table decides them, and asks which key a tap on the picture stands for.
+// so that one table decides them, asks which key a tap on the picture stands for, and what
+// is new on the screen for its live region.
 #include <emscripten.h>
 
 #include <string>
 
+#include "hosts/news/screen_news.h"
 #include "hosts/web/cell_key.h"
 #include "hosts/web/key_map.h"
 #include "pc/codepage.h"
@@ -53,6 +55,17 @@ EMSCRIPTEN_KEEPALIVE const char* kronobal_screen_text() {
             pc::append_utf8(text, pc::cell_unicode(screen.at(column, row).character, screen.font));
         text += '\n';
     }
+    return text.c_str();
+}
+
+// What the game has written since the last call, as hosts/news says it, for the live
+// region: UTF-8 lines, each ending in a line break, an empty one between paragraphs. The
+// page asks whenever the screen stands still. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kronobal_screen_news() {
+    static news::ScreenNews reader;
+    static std::string text;
+    text.clear();
+    for (const std::string& line : reader.look(pc::machine().screen, pc::machine().keys_read)) (text += line) += '\n';
     return text.c_str();
 }
 }

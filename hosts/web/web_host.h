@@ -20,7 +20,7 @@ class WebHost final : public pc::Host {
 
     // Brings the raster up to date; the canvas gets it at the next yield.
     void present(const pc::TextScreen& screen) override;
-    // The live region tells what is new on the screen (page.js reads it whole).
+    // The live region tells what is new on the screen (page.js asks kronobal_screen_news).
     void screen_still(const pc::TextScreen& screen) override;
     // Takes the keys the page has queued. A pause and a key read first put the picture on
     // the canvas and then sleep, waking for the cursor's blink; a key test or a collect

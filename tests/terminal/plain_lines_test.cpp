@@ -10,42 +10,24 @@
 namespace {
 
 void write_row(pc::TextScreen& screen, int row, const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        screen.at(static_cast<int>(i) + 1, row).character = static_cast<std::uint8_t>(text[i]);
+    pc::move_cursor(screen, 1, row);
+    pc::write_characters(screen, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
-void roll_in(pc::TextScreen& screen, const std::string& new_bottom_line) {
-    pc::scroll_up(screen, 7, 0);
-    write_row(screen, pc::SCREEN_ROWS, new_bottom_line);
-}
-
-TEST(PlainLines, OnlyTheLinesNewSinceTheLastWaitAreWrittenWithoutTrailingBlanks) {
+// What is said (hosts/news) as lines of text: each ends in a line break, an empty line
+// between paragraphs, and nothing at all when nothing is new.
+TEST(PlainLines, WhatIsNewIsWrittenAsLinesWithAnEmptyLineBetweenParagraphs) {
     terminal::PlainLines lines;
     pc::TextScreen screen;
-    EXPECT_EQ(lines.new_lines(screen), "") << "a blank screen is nothing";
+    EXPECT_EQ(lines.new_lines(screen, 0), "") << "a blank screen is nothing";
     write_row(screen, 24, "first  ");
     write_row(screen, 25, "second");
-    EXPECT_EQ(lines.new_lines(screen), "first\nsecond\n");
-    EXPECT_EQ(lines.new_lines(screen), "") << "nothing new";
-    roll_in(screen, "third");
-    roll_in(screen, "");
-    roll_in(screen, "fifth");
-    EXPECT_EQ(lines.new_lines(screen), "third\n\nfifth\n");
-    write_row(screen, 25, "fifth, and more");
-    EXPECT_EQ(lines.new_lines(screen), "fifth, and more\n") << "a line that changed, whole";
-}
-
-TEST(PlainLines, AClearedScreenIsOneEmptyLineAndWhatIsWrittenOnItFollows) {
-    terminal::PlainLines lines;
-    pc::TextScreen screen;
-    write_row(screen, 25, "old");
-    lines.new_lines(screen);
+    EXPECT_EQ(lines.new_lines(screen, 0), "first\nsecond\n");
+    EXPECT_EQ(lines.new_lines(screen, 1), "") << "nothing new";
     pc::clear(screen);
-    EXPECT_EQ(lines.new_lines(screen), "\n");
-    write_row(screen, 10, "Ahoj");
-    screen.at(1, 12) = {'x', 1, 1};  // hidden: its own background colour
-    write_row(screen, 20, "konec");
-    EXPECT_EQ(lines.new_lines(screen), "Ahoj\n\n\n" + std::string(7, '\n') + "konec\n");
+    write_row(screen, 10, "first");
+    write_row(screen, 20, "third");
+    EXPECT_EQ(lines.new_lines(screen, 1), "\nfirst\n\nthird\n");
 }
 
 TEST(PlainLines, LettersAreUtf8InTheFontLoaded) {
@@ -53,7 +35,7 @@ TEST(PlainLines, LettersAreUtf8InTheFontLoaded) {
     pc::TextScreen screen;
     screen.font = pc::Font::game;
     write_row(screen, 25, "\x87");  // Kamenicky c with caron
-    EXPECT_EQ(lines.new_lines(screen), "č\n");
+    EXPECT_EQ(lines.new_lines(screen, 0), "č\n");
 }
 
 TEST(TypedKeys, CharactersAndArrowSequencesAreDecodedAndTheRestLeftAsItIs) {

@@ -6,6 +6,8 @@
 //            font, one screen per key.
 //   quick [--plain]: the whole game, its time virtual, so that a walkthrough takes as long as
 //            its drawing; each screen it waits at written to a file (see QuickHost).
+//   flying:  a line that lands and stands, then letters that fly for ever, the screen never
+//            still again; the file "flying" once the first of them is on the screen.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +52,19 @@ int screens_game() {
     pc::load_builtin_font();
     pc::read_key_blocking();
     return 0;
+}
+
+int flying_game() {
+    pc::set_cursor_type(pc::CURSOR_HIDDEN);
+    pc::stdout_write("landed\n");
+    pc::pause_ms(pc::READING_PAUSE_MS);
+    for (int letter = 0;; ++letter) {
+        pc::write_char('x');
+        pc::pause_ms(pc::READING_PAUSE_MS / 25);
+        if (letter == 0) {
+            if (FILE* flying = std::fopen("flying", "w")) std::fclose(flying);
+        }
+    }
 }
 
 // The terminal host with the game's time virtual: a pause takes no time, the calendar
@@ -121,6 +136,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "shell") return terminal::play_in_terminal({.run = shell_game});
     if (mode == "screens") return terminal::play_in_terminal({.run = screens_game});
+    if (mode == "flying") return terminal::play_in_terminal({.run = flying_game}, 0, {}, true);
     if (mode == "quick")
         return terminal::play_in_terminal({.run = quick_game}, 0, {}, argc > 2 && std::string(argv[2]) == "--plain");
     return 64;

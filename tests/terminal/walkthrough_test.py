@@ -107,7 +107,8 @@ class Walkthrough(unittest.TestCase):
                 return f.read()
 
         def collect(number, screen):
-            rows = [row.rstrip() for row in screen["text"]]
+            # As a listener hears a row: no blanks at its ends, a menu's leader dots a dash.
+            rows = [re.sub(r" *\.{4,} *", " – ", row).strip() for row in screen["text"]]
             new = [row for row in rows if row and row not in previous]
             # What the game wrote at this wait: at least the lines not on the screen before.
             end = time.monotonic() + 5

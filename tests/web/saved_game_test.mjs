@@ -1,8 +1,8 @@
 // The game the page keeps, in headless Chromium: a game played past its first turn goes on
-// after a reload, when the player says so, on the very picture it was left at; no starts
-// anew at the title; a won game is forgotten at the win; a fixed ?time= game is never kept;
-// the question is a modal dialog; a game is kept whole or not at all, and a kept game too
-// long to go on with is refused with a word.
+// after a reload, when the player says so, on the very picture it was left at, its screen
+// said by the live region; no starts anew at the title; a won game is forgotten at the win;
+// a fixed ?time= game is never kept; the question is a modal dialog; a game is kept whole
+// or not at all, and a kept game too long to go on with is refused with a word.
 //
 // usage: node saved_game_test.mjs PAGE_FOLDER KRONOBAL_SCRIPT
 // The page folder is what scripts/web builds (build-web/). Prints the figures it measured.
@@ -135,6 +135,9 @@ async function aGameGoesOnAfterAReload() {
   console.log(`figure: a kept game of ${recording.match(/ms> /g).length} keys is back on the canvas ` +
               `${Date.now() - asked} ms after A`);
   check(differing(await canvasPixels(page), before) === 0, 'A: the canvas is the one before the reload, pixel for pixel');
+  const told = await page.evaluate(() => document.getElementById('news').textContent);
+  check(['Došel jsi do hlubokého lesa.', 'Věci, které vidíš:', 'Lopata', 'Můžeš jít na:', 'Východ'].every(
+    (line) => told.includes(line)), `A: the live region says the screen the game goes on from (${JSON.stringify(told)})`);
   await press(page, 'v');
   const both = await kept(page);
   check(both.startsWith(recording) && lastKey(both).endsWith('ms> v') && both.match(/<time=/g).length === 1,

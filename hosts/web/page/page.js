@@ -210,30 +210,13 @@ var kronobal = (function () {
     });
   }
 
-  // What a screen reader is told: the rows new since the last time, whenever the game reads
-  // a key (typed ahead or not) or lets a landed line stand. Rows that were there before, or
-  // scrolled up from there, are not said again; a screen drawn anew is said whole.
-  let heard = new Array(ROWS).fill('');
-  function newRows(before, now) {
-    for (let shift = 0; shift <= ROWS; ++shift) {
-      let kept = true;
-      for (let row = 0; row + shift < ROWS && kept; ++row)
-        if (before[row + shift] !== '' && now[row] !== before[row + shift]) kept = false;
-      if (kept) return now.filter((text, row) => text !== '' && (row + shift >= ROWS || text !== before[row + shift]));
-    }
-    return now.filter((text) => text !== '');
-  }
-
+  // What a screen reader is told, whenever the game reads a key (typed ahead or not) or
+  // lets a landed line stand: what the game has written since, as the module says it
+  // (hosts/news, the same for plain lines), its paragraphs run together.
   function settle() {
     if (page.state !== 'running') return;
-    const rows = readScreen();
-    renderText(rows);
-    const now = rows.map((row) => row.text);
-    // A menu's leader dots are for the eyes: said, they would be a row of "dot dot dot".
-    // Three dots are the story's own, and stay.
-    const said = newRows(heard, now).map((text) => text.replace(/\.{4,}/g, ' – ').trim())
-      .filter((text) => text !== '');
-    heard = now;
+    renderText(readScreen());
+    const said = UTF8ToString(_kronobal_screen_news()).split('\n').filter((text) => text !== '');
     if (said.length > 0) announce(said.join('\n'));
   }
 
