@@ -67,6 +67,9 @@ class RecordingHost final : public pc::Host {
     void present(const pc::TextScreen& screen) override { inner_.present(screen); }
     // A turn screen's check is written here: the game reads its key now.
     void screen_still(const pc::TextScreen& screen) override;
+    // The screen a continued game goes on from stands still for the player, but its check is
+    // the recording's own, written when it was first shown: told on, not written again.
+    void screen_still_as_recorded(const pc::TextScreen& screen) { inner_.screen_still(screen); }
     // The inner host's wait; each key it put into the keyboard is written, one write per
     // key, so a crash loses at most the key being written.
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override;

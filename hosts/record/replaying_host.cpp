@@ -39,7 +39,7 @@ void ReplayingHost::hand_over() {
         live_->present(*shown_);
         // The game waits for a key on it, as at any still screen, but its look at the screen
         // went to no one: the player who hears the game hears the screen it goes on from.
-        live_->screen_still(*shown_);
+        live_->screen_still_as_recorded(*shown_);
     }
 }
 
