@@ -277,7 +277,7 @@ async function keptFromTheFirstTurn() {
 async function keptWholeOrNotAtAll() {
   const page = await newPage();
   await page.goto(`${address}?time=0`);
-  const room = 150;  // the first turn's lines fit, a few keys more do not
+  const room = 300;  // the first turn's lines (with its screen check) fit, a few keys more do not
   const filled = await page.evaluate((room) => {
     const fits = (length) => {
       try {
