@@ -3,6 +3,7 @@
 #include "commands/item_menus.h"
 #include "commands/use_command.h"
 #include "game/movement.h"
+#include "game/turn_history.h"
 #include "pc/colors.h"
 #include "pc/kamenicky.h"
 #include "pc/key_codes.h"
@@ -125,18 +126,27 @@ bool quit_confirmed() {
 bool playing_turns() { return turns_under_way; }
 
 bool play_turn() {
+    note_turn_screen();
     show_turn_screen(current_room);
     const pc::KeyCode key = read_key();
+    // Recognised by its whole key code, like Esc. At the first turn there is nothing to
+    // take back, and the same screen is drawn again.
+    if (key == pc::KEYCODE_BACKSPACE) {
+        take_back_turn();
+        return true;
+    }
     dispatch(key);
     const bool asked_to_quit = key == pc::KEYCODE_ESC || key_letter(key) == 'K';
-    if (!asked_to_quit && game_won == 0) return true;
-    return !quit_confirmed();
+    if ((asked_to_quit || game_won != 0) && quit_confirmed()) return false;
+    keep_turn();
+    return true;
 }
 
 void start_over() {
     turns_under_way = false;
     reset_world();
     forget_screen_font();
+    forget_turns();
 }
 
 int run_game() {
@@ -148,6 +158,7 @@ int run_game() {
 
     current_room = ARRIVAL;
     turns_under_way = true;
+    forget_turns();
     while (play_turn()) {
     }
     turns_under_way = false;

@@ -13,7 +13,7 @@ inline constexpr unsigned char WIN_CHARACTER = 224;
 // Plays one whole game on the attached PC and returns its exit status, always 0.
 int run_game();
 
-// The world, the font file and the win as at program start: for a host that plays more
+// The world, the font file, the win and the turns to take back as at program start: for a host that plays more
 // than one game in a process, as one does that replays a recorded game before it goes on.
 void start_over();
 
@@ -36,8 +36,9 @@ bool shows_turn_screen(const pc::TextScreen& screen);
 // it while this holds: before, there is nothing to go on with; after, nothing is left.
 bool playing_turns();
 
-// Draws the turn screen of current_room, reads one key and carries it out. Returns false
-// once the game is over (quit confirmed or won).
+// Draws the turn screen of current_room, reads one key and carries it out: Backspace takes
+// back the last turn kept (turn_history.h), any other key plays a turn, kept once the game
+// goes on from it. Returns false once the game is over (quit confirmed or won).
 bool play_turn();
 
 }  // namespace kronobal

@@ -169,6 +169,9 @@ void skip_random(std::uint64_t draws) {
     the_machine.random_state = the_machine.random_state * multiplier + increment;
 }
 
+std::uint32_t random_generator_state() { return the_machine.random_state; }
+void restore_random_generator(std::uint32_t state) { the_machine.random_state = state; }
+
 int scale_random(int n, int r) { return static_cast<int>(static_cast<std::int32_t>(n) * r / 32768); }
 
 int random_index(int n) { return scale_random(n, next_random()); }

@@ -82,6 +82,11 @@ void seed_random(unsigned seed);
 int next_random();
 // Moves the generator on as `draws` calls of next_random would, in a few steps.
 void skip_random(std::uint64_t draws);
+// The generator's whole state, for a game that takes back a turn: put back, the generator
+// draws again the values it drew after it was read. The count of values drawn since power-on
+// is not put back; it only ever grows.
+std::uint32_t random_generator_state();
+void restore_random_generator(std::uint32_t state);
 
 // The game's one way to draw a random number: floor(n * r / 32768) for the next value r,
 // the product formed in 32 bits, so the result lies in 0 to n - 1.

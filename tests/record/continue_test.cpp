@@ -16,6 +16,7 @@
 #include "hosts/record/replaying_host.h"
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
+#include "model/item_lists.h"
 #include "model/world_model.h"
 #include "pc/machine.h"
 #include "tests/support/game_harness.h"
@@ -233,6 +234,34 @@ TEST(Continue, AHalfWrittenLastLineIsDroppedAndTheGameGoesOnFromTheLastWholeKey)
         EXPECT_EQ(after.substr(0, whole.size() + 2), whole + "<+") << half;
         EXPECT_EQ(replay(after).final_screen, continued.final_screen) << half;
     }
+}
+
+TEST(Continue, BackspacesRecordedAndPlayedOnTakeBackTheSameTurnsInTheReplay) {
+    harness::ScratchFolder dir;
+    const std::string path = dir.path + "/game.keys";
+    // The walk west and the watch taken back before the recording stops.
+    std::vector<std::pair<std::int64_t, std::string>> first = first_session;
+    first.push_back({18000, "<Backspace>"});
+    first.push_back({19000, "<Backspace>"});
+    record_game(path, keys_at(first));
+    const std::string recorded = read_file(path);
+    EXPECT_NE(recorded.find("ms> <Backspace>\n"), std::string::npos) << recorded;
+    const Replayed left = replay(recorded);
+    EXPECT_EQ(kronobal::current_room, 0);
+    EXPECT_EQ(count_items(kronobal::inventory), 2) << "the cigarettes and the matches";
+
+    // Going on: back past where the recording stopped to the first turn, and once more,
+    // then west. Nothing is carried and the forest shows.
+    const Continued continued = continue_game(
+        path, keys_at({{2500, "<Backspace>"}, {3000, "<Backspace>"}, {3500, "<Backspace>"}, {5000, "z"}}));
+    EXPECT_EQ(continued.first_screen, left.screen_at_end_of_keys);
+    const std::string both = read_file(path);
+    EXPECT_EQ(both.substr(0, recorded.size()), recorded);
+    const Replayed whole = replay(both);
+    EXPECT_EQ(whole.final_screen, continued.final_screen) << both;
+    EXPECT_NE(whole.screen_at_end_of_keys.find("Došel jsi do"), std::string::npos);
+    EXPECT_EQ(kronobal::inventory, kronobal::Inventory{});
+    EXPECT_EQ(kronobal::current_room, 3);
 }
 
 TEST(Continue, EachRefusalIsOneStatusAndMessageAndLeavesTheFileAsItWas) {

@@ -172,6 +172,23 @@ class KeysFromFiles(unittest.TestCase):
                 self.assertEqual((checked.returncode, checked.stderr), (2, said))
                 self.assertEqual(checked.stdout, unchecked.stdout, "the replay goes on")
 
+    def test_a_recording_with_backspaces_replays_the_turns_they_took_back(self):
+        recorded = ("<time=1000000000>\n<+0ms> <Space>\n<+1300ms> <Enter>\n<+900ms> E\n<+900ms> A\n"
+                    "<+900ms> <Enter>\n<+900ms> s\n<+900ms> <Backspace>\n<+900ms> <Backspace>\n"
+                    "<+900ms> <Backspace>\n<+900ms> v\n")
+        replayed = play("--json", "--every-key", "-f", "-", stdin=recorded)
+        self.assertEqual(replayed.returncode, 2, replayed.stderr)
+        texts = [json.loads(line)["text"] for line in replayed.stdout.splitlines()]
+        # The intro, the first turn, the menu, its message, the take's turn, the fork,
+        # three Backspaces, the meadow, and the final screen.
+        self.assertEqual(len(texts), 11)
+        first, taken = texts[1], texts[4]
+        self.assertNotEqual(taken, first)
+        self.assertEqual(texts[6:9], [taken, first, first])
+        # The meadow as a game that went there at once shows it.
+        straight = play(*FIXED, "--json", "<Space> <Enter> v")
+        self.assertEqual(texts[-1], json.loads(straight.stdout)["text"])
+
 
 class BadCommandLines(unittest.TestCase):
     def test_are_refused_with_status_64_before_the_game_starts(self):

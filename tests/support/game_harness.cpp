@@ -12,15 +12,10 @@
 #include "hosts/script/snapshot.h"
 #include "model/world_model.h"
 #include "pc/codepage.h"
-#include "screen/screen_font.h"
-#include "world/rooms.h"
 
 namespace harness {
 
-void new_game() {
-    kronobal::reset_world();
-    kronobal::forget_screen_font();
-}
+void new_game() { kronobal::start_over(); }
 
 Played run(const std::string& keys, const std::function<void()>& body, Options options) {
     record::KeyScript parsed = record::parse_key_script(keys);

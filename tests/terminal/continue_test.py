@@ -116,6 +116,36 @@ class Continue(unittest.TestCase):
             seconds = until_shows(pane, expected, pane.dir)
             print("a continue of 1,000 keys shows its screen after %.2f s" % seconds, file=sys.stderr)
 
+    def test_backspaces_go_on_taking_back_the_recorded_turns_and_replay_alike(self):
+        # Into the meadow, taken back, north to the fork: the game goes on at the fork.
+        recording = ("<time=1000000000>\n<+300ms> <Space>\n<+30000ms> <Enter>\n<+1000ms> v\n"
+                     "<+1000ms> <Backspace>\n<+1000ms> s\n")
+        with Pane("until [ -e go ]; do sleep 0.05; done; date +%%s.%%N > t0; %s --continue game.keys" % KRONOBAL) \
+                as pane:
+            shutil.copy(os.path.join(TOP, "zodid.fnt"), pane.path("zodid.fnt"))
+            for name, text in [("game.keys", recording), ("back.keys", recording + "<+1000ms> <Backspace>\n"),
+                               ("meadow.keys", recording + "<+1000ms> <Backspace>\n" * 2 + "<+1000ms> v\n")]:
+                with open(pane.path(name), "w") as f:
+                    f.write(text)
+            fork, landing, meadow = (replayed_screen(pane.dir, name) for name in
+                                     ("game.keys", "back.keys", "meadow.keys"))
+            self.assertIn("Tady se cesta rozbočuje.", "\n".join(fork))
+            self.assertIn("Ocitl ses v neznámém čase", "\n".join(landing))
+            self.assertIn("malebná loučka", "\n".join(meadow))
+            open(pane.path("go"), "w").close()
+            until_shows(pane, fork, pane.dir)
+            pane.send("BSpace")  # back past where the recording ended, to the first turn
+            pane.wait_for(lambda _: shown(pane) == landing, 10, "the landing place")
+            pane.send("BSpace")  # at the first turn: nothing
+            pane.send("v")
+            pane.wait_for(lambda _: shown(pane) == meadow, 10, "the meadow")
+            with open(pane.path("game.keys")) as f:
+                both = f.read()
+            self.assertEqual(replayed_screen(pane.dir, "game.keys"), meadow)
+        self.assertTrue(both.startswith(recording), both)
+        self.assertEqual([line.split()[-1] for line in both[len(recording):].splitlines()],
+                         ["<Backspace>", "<Backspace>", "v"])
+
     def test_a_game_killed_in_the_middle_of_a_key_goes_on_from_its_last_whole_key(self):
         with Pane("%s --record killed.keys" % KRONOBAL) as first:
             left_at = play_to_the_forest(first)

@@ -24,6 +24,11 @@ class Keys(unittest.TestCase):
             (["Left"], "<Left>"),
             (["s"], "s"),           # lower-case letters work like capitals
             (["j"], "j"),
+            # Backspace, sent as DEL or as Ctrl-H, takes back the walk into the meadow.
+            (["v"], "v"),
+            (["BSpace"], "<Backspace>"),
+            (["v"], "v"),
+            (["C-h"], "<Backspace>"),
             # Alt+A has no character: no command here, and no yes at the quit question.
             # Taken as Esc and A it would quit.
             (["M-a"], "<Alt-A>"),

@@ -38,7 +38,7 @@ const browser = await chromium.launch({executablePath: '/usr/bin/chromium', head
 const requests = [];
 // The groups of checks, each a test of its own that runs beside the others.
 const GROUPS = {
-  desktop: [pageSize, firstFrameAndTitle, playedByKeysAndTaps, helpTextViewAndFocus],
+  desktop: [pageSize, firstFrameAndTitle, playedByKeysAndTaps, takenBackWithZpet, helpTextViewAndFocus],
   clock: [clockFromTheAddress],
   phone: [onAPhoneUpright, onAPhoneSideways],
   scaling: [sharpAtEveryScale, offlineAfterOneVisit],  // offline the last: it stops the server
@@ -213,6 +213,39 @@ async function aNewGameAfterTheEnd() {
     await press(page, 'Escape');
     await page.keyboard.press('a');
   }
+  await page.context().close();
+}
+
+// The Zpět button is Backspace: at a turn screen it takes back the last turn, as far as
+// the first turn, and there it changes nothing; the game goes on as kronobal-script's does.
+async function takenBackWithZpet() {
+  const page = await newPage();
+  await toTheFirstTurn(page);
+  await settled(page);
+  const zpet = page.getByRole('button', {name: 'Zpět', exact: true});
+  const shown = () => page.evaluate(() => kronobal.text());
+  const first = await shown();
+  await press(page, 'v');
+  check((await shown()).includes('malebná loučka'), 'east of the landing place is the meadow');
+  await zpet.click();
+  await settled(page);
+  check(await shown() === first, 'Zpět in the meadow shows the first turn again');
+  for (const key of ['e', 'a', 'Enter']) await press(page, key);
+  const taken = await shown();
+  check(taken !== first, 'the cigarettes taken are no longer listed');
+  await press(page, 's');
+  await zpet.click();
+  await settled(page);
+  check(await shown() === taken, 'Zpět at the fork goes back to the landing place, the cigarettes carried');
+  await zpet.click();
+  await settled(page);
+  check(await shown() === first, 'Zpět again lays the cigarettes down where they were');
+  await zpet.click();
+  await settled(page);
+  check(await shown() === first, 'Zpět at the first turn changes nothing');
+  await press(page, 'z');
+  await matchesScript(page, '<Space> <Enter> v <Backspace> E A <Enter> S <Backspace> <Backspace> <Backspace> Z',
+                      'the game goes on after Zpět as after Backspace in kronobal-script');
   await page.context().close();
 }
 

@@ -26,6 +26,8 @@ STAGES = [
     (["Down"], "<Down>"),
     (["c"], "c"),
     (["Return"], "<Enter>"),
+    (["v"], "v"),
+    (["BackSpace"], "<Backspace>"),  # out of the meadow again: it takes back the last turn
 ]
 
 

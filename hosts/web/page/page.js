@@ -345,6 +345,10 @@ var kronobal = (function () {
     button.addEventListener('mousedown', (event) => event.preventDefault());  // keep the focus
     button.addEventListener('click', () => pressNamed(button.dataset.key));
   }
+  // Zpět is Backspace, which at a turn screen takes back the last turn.
+  const undoButton = document.getElementById('undo-button');
+  undoButton.addEventListener('mousedown', (event) => event.preventDefault());
+  undoButton.addEventListener('click', () => pressNamed('Backspace'));
 
   function backToGame() { stage.focus({preventScroll: true}); }
 
