@@ -30,7 +30,7 @@ double us_between(Clock::time_point from, Clock::time_point to) {
 }
 
 std::vector<pc::KeyCode> parsed(const std::string& text) {
-    const script::KeyScript script = script::parse_key_script(text);
+    const record::KeyScript script = record::parse_key_script(text);
     if (!script.error.empty()) std::fprintf(stderr, "kronobal_take_back_bench: %s\n", script.error.c_str());
     return script.keys;
 }
