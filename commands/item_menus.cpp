@@ -16,66 +16,79 @@ constexpr char INVENTORY_BULLET = 4;  // the small diamond of the PC character s
 // The moves between the screen start and the final key wait of each command.
 
 // Says `why` when `refused` is true, so that the command goes no further.
-bool refuse(bool refused, const char* why) {
-    if (refused) print_marked(narrative_colors, why);
+bool refuse(bool refused, const pc::Text& why) {
+    if (refused) print_marked(narrative_colors, in_edition(why));
     return refused;
 }
 
 // What taking and dropping share once nothing refuses them: the question over what `from`
 // holds and, when an item is chosen, the line `moved` that names it and the move itself.
 template <int FromCapacity, int ToCapacity>
-void move_chosen_item(ItemList<FromCapacity>& from, ItemList<ToCapacity>& to, const char* question,
-                      const char* nothing_chosen, const char* moved) {
+void move_chosen_item(ItemList<FromCapacity>& from, ItemList<ToCapacity>& to, const pc::Text& question,
+                      const pc::Text& nothing_chosen, const pc::Text& moved) {
     const ObjectId chosen = ask_for_object(question, from.slots, count_items(from), nothing_chosen);
     if (chosen == NOTHING) return;
-    print_marked(narrative_colors, moved, object_names[chosen]);
+    print_marked(narrative_colors, in_edition(moved), in_edition(object_names[chosen]));
     append_item(to, chosen);
     remove_item(from, chosen);
 }
 
 void offer_to_take(RoomItems& here) {
-    if (refuse(count_items(inventory) >= INVENTORY_CAPACITY, "\nUž máš toho dost!\n"_k)) return;
-    if (refuse(count_items(here) == 0, "\nNení co vzít!\n"_k)) return;
-    move_chosen_item(here, inventory, "\nO co máš zájem?\n"_k,
-                     "\n\nJakýmsi nedopatřením se stalo, že ~si's~ vzal ~nic~\n"_k, "\n\nVzal jsi tuto věc: ~%s~\n"_k);
+    if (refuse(count_items(inventory) >= INVENTORY_CAPACITY, {"\nUž máš toho dost!\n"_k, "\nUž máš toho dost!\n"_k}))
+        return;
+    if (refuse(count_items(here) == 0, {"\nNení co vzít!\n"_k, "\nNení co vzít!\n"_k})) return;
+    move_chosen_item(here, inventory, {"\nO co máš zájem?\n"_k, "\nO co máš zájem?\n"_k},
+                     {"\n\nJakýmsi nedopatřením se stalo, že ~si's~ vzal ~nic~\n"_k,
+                      "\n\nJakýmsi nedopatřením se stalo, že ~si's~ vzal ~nic~\n"_k},
+                     {"\n\nVzal jsi tuto věc: ~%s~\n"_k, "\n\nVzal jsi tuto věc: ~%s~\n"_k});
 }
 
 void offer_to_drop(RoomItems& here) {
-    if (refuse(count_items(inventory) == 0, "\nCo chceš položit, ~dyť~ nic neneseš ~(~jojonejseš~)~!\n"_k)) return;
-    if (refuse(count_items(here) >= ROOM_ITEM_CAPACITY, "\nNení tu nikde dost místa!\n"_k)) return;
-    move_chosen_item(inventory, here, "\nČeho se chceš zbavit?\n"_k,
-                     "\n\nJakýmsi nedopatřením se stalo, ~že's~ položil ~nic~\n"_k,
-                     "\n\nPoložil jsi tuto věc: ~%s~\n"_k);
+    if (refuse(count_items(inventory) == 0, {"\nCo chceš položit, ~dyť~ nic neneseš ~(~jojonejseš~)~!\n"_k,
+                                             "\nCo chceš položit, ~dyť~ nic neneseš ~(~jojonejseš~)~!\n"_k}))
+        return;
+    if (refuse(count_items(here) >= ROOM_ITEM_CAPACITY,
+               {"\nNení tu nikde dost místa!\n"_k, "\nNení tu nikde dost místa!\n"_k}))
+        return;
+    move_chosen_item(inventory, here, {"\nČeho se chceš zbavit?\n"_k, "\nČeho se chceš zbavit?\n"_k},
+                     {"\n\nJakýmsi nedopatřením se stalo, ~že's~ položil ~nic~\n"_k,
+                      "\n\nJakýmsi nedopatřením se stalo, ~že's~ položil ~nic~\n"_k},
+                     {"\n\nPoložil jsi tuto věc: ~%s~\n"_k, "\n\nPoložil jsi tuto věc: ~%s~\n"_k});
 }
 
 void list_inventory() {
-    print_marked(narrative_colors, "\n\nSeznam věcí, které máš u sebe:\n\n"_k);
+    print_marked(narrative_colors,
+                 in_edition({"\n\nSeznam věcí, které máš u sebe:\n\n"_k, "\n\nSeznam věcí, které máš u sebe:\n\n"_k}));
     if (count_items(inventory) == 0) {
-        print_marked(narrative_colors, "Máš u sebe ~nic~.\n"_k);
+        print_marked(narrative_colors, in_edition({"Máš u sebe ~nic~.\n"_k, "Máš u sebe ~nic~.\n"_k}));
         return;
     }
     for (ObjectId object : inventory.slots) {
         if (object == NOTHING) break;
-        print_marked(list_colors, "  %c ~%s~\n"_k, INVENTORY_BULLET, object_names[object]);
+        print_marked(list_colors, "  %c ~%s~\n"_k, INVENTORY_BULLET, in_edition(object_names[object]));
     }
 }
 
 void offer_to_examine() {
     // The question comes even when there is nothing to examine.
-    print_marked(narrative_colors, "\nCo chceš prozkoumat?"_k);
+    print_marked(narrative_colors, in_edition({"\nCo chceš prozkoumat?"_k, "\nCo chceš prozkoumat?"_k}));
     const int entries = show_lettered_menu(inventory.slots);
     if (entries == 0) {
-        print_marked(narrative_colors,
-                     "\n\nCo chceš prozkoumat, když nic nemáš!\n\nAch ta ~Skleněná Róza~ a už v tak mladém věku."_k);
+        print_marked(
+            narrative_colors,
+            in_edition(
+                {"\n\nCo chceš prozkoumat, když nic nemáš!\n\nAch ta ~Skleněná Róza~ a už v tak mladém věku."_k,
+                 "\n\nCo chceš prozkoumat, když nic nemáš!\n\nAch ta ~Skleněná Róza~ a už v tak mladém věku."_k}));
         return;
     }
     const ObjectId chosen = read_choice(inventory.slots, entries);
     if (chosen == NOTHING) {
-        print_marked(narrative_colors, "\n\nNic jsi neprozkoumal!"_k);
+        print_marked(narrative_colors, in_edition({"\n\nNic jsi neprozkoumal!"_k, "\n\nNic jsi neprozkoumal!"_k}));
         return;
     }
-    print_marked(narrative_colors, "\n\nProzkoumal jsi tuto věc: ~%s~\n%s"_k, object_names[chosen],
-                 object_descriptions[chosen]);
+    print_marked(narrative_colors,
+                 in_edition({"\n\nProzkoumal jsi tuto věc: ~%s~\n%s"_k, "\n\nProzkoumal jsi tuto věc: ~%s~\n%s"_k}),
+                 in_edition(object_names[chosen]), in_edition(object_descriptions[chosen]));
 }
 
 }  // namespace
@@ -96,18 +109,18 @@ int show_lettered_menu(std::span<const ObjectId> slots) {
     int listed = 0;
     for (ObjectId object : slots) {
         if (object == NOTHING) break;
-        print_marked(list_colors, "\n[~%c~].....~%s~"_k, 'A' + listed, object_names[object]);
+        print_marked(list_colors, "\n[~%c~].....~%s~"_k, 'A' + listed, in_edition(object_names[object]));
         ++listed;
     }
     return listed;
 }
 
-ObjectId ask_for_object(const char* question, std::span<const ObjectId> slots, int entries,
-                        const char* nothing_chosen) {
-    print_narrative(question);
+ObjectId ask_for_object(const pc::Text& question, std::span<const ObjectId> slots, int entries,
+                        const pc::Text& nothing_chosen) {
+    print_narrative(in_edition(question));
     show_lettered_menu(slots);
     const ObjectId chosen = read_choice(slots, entries);
-    if (chosen == NOTHING) print_narrative(nothing_chosen);
+    if (chosen == NOTHING) print_narrative(in_edition(nothing_chosen));
     return chosen;
 }
 

@@ -25,7 +25,8 @@ int show_lettered_menu(std::span<const ObjectId> slots);
 // Prints `question` (a narrative text), the lettered menu of `slots` and reads the choice
 // among the first `entries`; a key that chooses nothing prints `nothing_chosen` and gives
 // NOTHING.
-ObjectId ask_for_object(const char* question, std::span<const ObjectId> slots, int entries, const char* nothing_chosen);
+ObjectId ask_for_object(const pc::Text& question, std::span<const ObjectId> slots, int entries,
+                        const pc::Text& nothing_chosen);
 
 // Reads one key and returns the object its letter stands for among the first `entries`
 // slots, or NOTHING when the key chooses none. Only the key's character counts, a-z as A-Z.

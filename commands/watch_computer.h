@@ -12,16 +12,16 @@ namespace kronobal {
 // The computer's two hints for one room record. A null text is no hint. Only the woodpile
 // and the chest site have an alternative, for once their state has moved on.
 struct Hint {
-    const char* general = nullptr;
-    const char* alternative = nullptr;
+    pc::Text general{};
+    pc::Text alternative{};
 };
 
 extern const std::array<Hint, ROOM_TABLE_SIZE> hint_table;
 
 inline constexpr int COMPUTER_OPENER_COUNT = 5;
 inline constexpr int COMPUTER_SAYING_COUNT = 9;
-extern const std::array<const char*, COMPUTER_OPENER_COUNT> computer_openers;
-extern const std::array<const char*, COMPUTER_SAYING_COUNT> computer_sayings;
+extern const std::array<pc::Text, COMPUTER_OPENER_COUNT> computer_openers;
+extern const std::array<pc::Text, COMPUTER_SAYING_COUNT> computer_sayings;
 
 // Prints the time of day as the watch shows it.
 void use_watch();

@@ -2,6 +2,7 @@
 
 #include "commands/item_menus.h"
 #include "commands/use_command.h"
+#include "game/command_keys.h"
 #include "game/movement.h"
 #include "game/turn_history.h"
 #include "pc/colors.h"
@@ -19,31 +20,25 @@ namespace kronobal {
 
 void show_room_description(RoomId room) {
     const Room& here = room_table[room];
-    print_marked(narrative_colors, "\n\n%s\n"_k, here.descriptions[here.state]);
+    print_marked(narrative_colors, "\n\n%s\n", in_edition(here.descriptions[here.state]));
 }
 
 void show_room_items(RoomId room) {
-    print_marked(narrative_colors, "\n\nVěci, které vidíš:\n"_k);
+    print_marked(narrative_colors, in_edition({"\n\nVěci, které vidíš:\n"_k, "\n\nThings you see:\n"_k}));
     for (ObjectId object : room_table[room].items.slots) {
         if (object == NOTHING) break;
-        print_marked(list_colors, "  ~%s~"_k, object_names[object]);
+        print_marked(list_colors, "  ~%s~", in_edition(object_names[object]));
     }
 }
 
 void show_exits(RoomId room) {
-    print_marked(narrative_colors, "\n\nMůžeš jít na:\n"_k);
+    print_marked(narrative_colors, in_edition({"\n\nMůžeš jít na:\n"_k, "\n\nYou can go:\n"_k}));
     for (int direction = DIR_NORTH; direction <= DIR_DOWN; ++direction)
         if (room_table[room].exit_mask & direction_table[direction].exit_bit)
-            print_marked(exit_colors, "  %s"_k, direction_table[direction].label);
+            print_marked(exit_colors, "  %s", keys_in_edition().directions[direction]);
     pc::set_text_color(pc::DARK_GREY);
     pc::set_background_color(pc::BLACK);
 }
-
-namespace {
-
-constexpr const char* menu_line = "V~E~zmi   ~P~rozkoumej   Po~U~žij   P~O~lož   ~C~o neseš   ~A~ntišéf!   ~K~onec!"_k;
-
-}  // namespace
 
 void show_menu_line() {
     // Straight to the console, so without the line breaks' pauses.
@@ -51,19 +46,39 @@ void show_menu_line() {
     pc::console_line_feed();
     pc::console_line_feed();
     pc::console_carriage_return();
-    print_marked(narrative_colors, menu_line);
+    bool first = true;
+    for (const char* label : keys_in_edition().commands) {
+        if (!first) print_marked(narrative_colors, MENU_GAP);
+        print_marked(narrative_colors, label);
+        first = false;
+    }
     pc::set_text_color(pc::DARK_GREY);
     pc::set_background_color(pc::BLACK);
 }
+
+namespace {
+
+// Whether `row` shows `text` from `column` on, marks left out; moves `column` past it.
+bool shows_at(const pc::Cell* row, int columns, int& column, const char* text) {
+    for (const char* mark = text; *mark != 0; ++mark) {
+        if (*mark == '~') continue;
+        if (column == columns || row[column].character != static_cast<std::uint8_t>(*mark)) return false;
+        ++column;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool shows_turn_screen(const pc::TextScreen& screen) {
     if (screen.cursor_row < 1 || screen.cursor_row > pc::SCREEN_ROWS) return false;
     const pc::Cell* row = screen.row_cells(screen.cursor_row);
     int column = 0;
-    for (const char* mark = menu_line; *mark != 0; ++mark) {
-        if (*mark == '~') continue;
-        if (column == screen.columns || row[column].character != static_cast<std::uint8_t>(*mark)) return false;
-        ++column;
+    bool first = true;
+    for (const char* label : keys_in_edition().commands) {
+        if (!first && !shows_at(row, screen.columns, column, MENU_GAP)) return false;
+        if (!shows_at(row, screen.columns, column, label)) return false;
+        first = false;
     }
     return screen.cursor_column == column + 1;
 }
@@ -93,21 +108,25 @@ void dispatch(pc::KeyCode key) {
         case pc::KEYCODE_ESC: return;
         default: break;
     }
-    switch (key_letter(key)) {
-        case 'A': return shell_escape();
-        case 'C': return show_inventory();
-        case 'D': return walk(DIR_DOWN, false);
-        case 'E': return take_item(current_room);
-        case 'J': return walk(DIR_SOUTH, true);
-        case 'N': return walk(DIR_UP, false);
-        case 'O': return drop_item(current_room);
-        case 'P': return examine_item();
-        case 'S': return walk(DIR_NORTH, true);
-        case 'U': return use_item(current_room);
-        case 'V': return walk(DIR_EAST, true);
-        case 'Z': return walk(DIR_WEST, true);
-        case WIN_CHARACTER: game_won = 1; return;
-        default: return;
+    const unsigned char letter = key_letter(key);
+    if (letter == WIN_CHARACTER) {
+        game_won = 1;
+        return;
+    }
+    const EditionKeys& keys = keys_in_edition();
+    for (int direction = DIR_NORTH; direction <= DIR_DOWN; ++direction)
+        if (letter == label_key(keys.directions[direction]))
+            return walk(static_cast<Direction>(direction), direction <= DIR_WEST);
+    int command = 0;
+    while (command < MENU_COMMAND_COUNT && letter != label_key(keys.commands[command])) ++command;
+    switch (command) {
+        case TAKE: return take_item(current_room);
+        case EXAMINE: return examine_item();
+        case USE: return use_item(current_room);
+        case DROP: return drop_item(current_room);
+        case INVENTORY: return show_inventory();
+        case BOSS_KEY: return shell_escape();
+        default: return;  // QUIT is asked about after the turn; any other key does nothing
     }
 }
 
@@ -117,8 +136,12 @@ bool turns_under_way = false;
 bool quit_confirmed() {
     clear_screen(pc::LIGHT_GREY, pc::BLACK);
     if (game_won != 0) return true;
-    print_marked(narrative_colors, "\n\nOpravdu chceš zkončit tuto ~nádhernou~ hru? [~A~/~N~]\n"_k);
-    return key_letter(read_key()) == 'A';
+    const EditionKeys& keys = keys_in_edition();
+    print_marked(narrative_colors,
+                 in_edition({"\n\nOpravdu chceš zkončit tuto ~nádhernou~ hru? [%s/%s]\n"_k,
+                             "\n\nDo you really want to quit this ~wonderful~ game? [%s/%s]\n"_k}),
+                 keys.yes, keys.no);
+    return key_letter(read_key()) == label_key(keys.yes);
 }
 
 }  // namespace
@@ -136,7 +159,7 @@ bool play_turn() {
         return true;
     }
     dispatch(key);
-    const bool asked_to_quit = key == pc::KEYCODE_ESC || key_letter(key) == 'K';
+    const bool asked_to_quit = key == pc::KEYCODE_ESC || key_letter(key) == label_key(keys_in_edition().commands[QUIT]);
     if ((asked_to_quit || game_won != 0) && quit_confirmed()) return false;
     keep_turn();
     return true;

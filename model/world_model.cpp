@@ -2,18 +2,16 @@
 
 #include <bit>
 
-#include "pc/kamenicky.h"
-
 namespace kronobal {
 
 const std::array<DirectionInfo, 7> direction_table = {{
-    {0, "~N~ikam"_k},
-    {EXIT_NORTH, "~S~ever"_k},
-    {EXIT_SOUTH, "~J~ih"_k},
-    {EXIT_EAST, "~V~ýchod"_k},
-    {EXIT_WEST, "~Z~ápad"_k},
-    {EXIT_UP, "~N~ahoru"_k},
-    {EXIT_DOWN, "~D~olů"_k},
+    {0},
+    {EXIT_NORTH},
+    {EXIT_SOUTH},
+    {EXIT_EAST},
+    {EXIT_WEST},
+    {EXIT_UP},
+    {EXIT_DOWN},
 }};
 
 Inventory inventory{};

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "pc/edition.h"
+
 namespace kronobal {
 
 using RoomId = std::int16_t;
@@ -53,10 +55,10 @@ enum : std::int16_t {
 };
 
 struct Room {
-    std::int16_t state = 0;                     // selects the description: 0, 1 or 2
-    std::array<const char*, 3> descriptions{};  // Kamenicky texts; empty for unreachable states
-    std::int16_t exit_mask = 0;                 // direction bits, see direction_table
-    std::array<RoomId, 6> exit_targets{};       // one slot per set bit, in bit order
+    std::int16_t state = 0;                  // selects the description: 0, 1 or 2
+    std::array<pc::Text, 3> descriptions{};  // Kamenicky texts; empty for unreachable states
+    std::int16_t exit_mask = 0;              // direction bits, see direction_table
+    std::array<RoomId, 6> exit_targets{};    // one slot per set bit, in bit order
     RoomItems items{};
     bool operator==(const Room&) const = default;
 };
@@ -76,7 +78,6 @@ enum Direction : int {
 
 struct DirectionInfo {
     std::int16_t exit_bit;  // 1 << (direction - 1); 0 for DIR_NOWHERE
-    const char* label;      // the exits line shows it; its highlighted letter is its key
 };
 extern const std::array<DirectionInfo, 7> direction_table;
 

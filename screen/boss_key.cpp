@@ -14,7 +14,8 @@ void shell_escape() {
     pc::set_cursor_type(pc::CURSOR_NORMAL);
     if (!pc::run_command_interpreter()) {
         // One message for every way it can fail; only the character C, in either case, goes on.
-        pc::stdout_write("Není dostatek paměti. Pokud je to nutné, pokračuj Alt-Ctrl-Del nebo 'C'.\n"_k);
+        pc::stdout_write(in_edition({"Není dostatek paměti. Pokud je to nutné, pokračuj Alt-Ctrl-Del nebo 'C'.\n"_k,
+                                     "Není dostatek paměti. Pokud je to nutné, pokračuj Alt-Ctrl-Del nebo 'C'.\n"_k}));
         while (key_letter(read_key()) != 'C') {
         }
     }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "model/color_schemes.h"
+#include "pc/edition.h"
 #include "pc/keyboard.h"
 
 namespace kronobal {
+
+using pc::in_edition;
 
 inline constexpr int PRINT_BUFFER_SIZE = 2048;  // a formatted text holds at most 2047 bytes
 inline constexpr int LINE_BREAK_PAUSE_MS = 50;
@@ -19,6 +22,8 @@ void print_marked(ColorScheme scheme, const char* format, ...);
 // Prints a narrative text as it stands, in narrative_colors: how every effect and message
 // without arguments is shown.
 void print_narrative(const char* text);
+// The same for a text in the edition being played.
+inline void print_narrative(const pc::Text& text) { print_narrative(in_edition(text)); }
 
 // Clears the whole screen in these colours and puts the cursor at column 1 of row 25, so
 // that everything printed afterwards rolls up from the bottom.

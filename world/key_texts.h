@@ -4,37 +4,53 @@
 
 #include <array>
 
+#include "pc/edition.h"
 #include "pc/kamenicky.h"
 
 namespace kronobal {
 
-inline constexpr const char* gate_opened_text =
-    "\nZasunul jsi ~Železný klíč~ do klíčové díry a dveře se samy pomalu\na se skřípěním otevřely.\n"_k;
+inline constexpr pc::Text gate_opened_text = {
+    "\nZasunul jsi ~Železný klíč~ do klíčové díry a dveře se samy pomalu\na se skřípěním otevřely.\n"_k,
+    "\nZasunul jsi ~Železný klíč~ do klíčové díry a dveře se samy pomalu\na se skřípěním otevřely.\n"_k};
 
-inline constexpr const char* chest_opened_text =
+inline constexpr pc::Text chest_opened_text = {
     "\nZa vydatné pomoci ~Stríbrného klíče~ se ti podařilo vypáčit víko truhly -\n"
-    " - a na jejím dně jsi uviděl ~Zlatý klíč~.\n"_k;
+    " - a na jejím dně jsi uviděl ~Zlatý klíč~.\n"_k,
+    "\nZa vydatné pomoci ~Stríbrného klíče~ se ti podařilo vypáčit víko truhly -\n"
+    " - a na jejím dně jsi uviděl ~Zlatý klíč~.\n"_k};
 
-inline constexpr const char* door_kicked_open_text =
+inline constexpr pc::Text door_kicked_open_text = {
     "\nVytáhl jsi z kapsy Zlatý klíč a opatrně ho zasunul do zámku. Klíč ale\n"
     "propadl na druhou stranu dveří, což se ti ani trochu nelíbilo, a tak jsi ty\n"
-    "mizerné dveře se zlatou klikou vykopl svou teniskou značky ~Botas~.\n"_k;
+    "mizerné dveře se zlatou klikou vykopl svou teniskou značky ~Botas~.\n"_k,
+    "\nVytáhl jsi z kapsy Zlatý klíč a opatrně ho zasunul do zámku. Klíč ale\n"
+    "propadl na druhou stranu dveří, což se ti ani trochu nelíbilo, a tak jsi ty\n"
+    "mizerné dveře se zlatou klikou vykopl svou teniskou značky ~Botas~.\n"_k};
 
 // The key's name goes into the %s; the format adds the Czech case ending.
 inline constexpr int KEY_FAILURE_COUNT = 3;
-inline constexpr std::array<const char*, KEY_FAILURE_COUNT> key_failure_lines = {
-    "Poškrábal ses za vydatné pomoci ~%s~e na hlavě, ale nic tě nenapadlo.\n"_k,
-    "Zamával jsi ~%s~em ve vzduchu - a ptáci se opravdu polekali.\n"_k,
-    "~Přendal~ sis ~%s~ do druhé kapsy, ale nic to nepomohlo.\n"_k,
-};
+inline constexpr std::array<pc::Text, KEY_FAILURE_COUNT> key_failure_lines = {{
+    {"Poškrábal ses za vydatné pomoci ~%s~e na hlavě, ale nic tě nenapadlo.\n"_k,
+     "Poškrábal ses za vydatné pomoci ~%s~e na hlavě, ale nic tě nenapadlo.\n"_k},
+    {"Zamával jsi ~%s~em ve vzduchu - a ptáci se opravdu polekali.\n"_k,
+     "Zamával jsi ~%s~em ve vzduchu - a ptáci se opravdu polekali.\n"_k},
+    {"~Přendal~ sis ~%s~ do druhé kapsy, ale nic to nepomohlo.\n"_k,
+     "~Přendal~ sis ~%s~ do druhé kapsy, ale nic to nepomohlo.\n"_k},
+}};
 
-inline constexpr const char* treasure_text =
+inline constexpr pc::Text treasure_text = {
     "\nZeď před tebou se rozestoupila a spatřil jsi ~obrovský poklad~. Když ses v něm\n"
     "přehraboval, našel jsi hranatý medailonek. Pořádně sis ho prohlédl a došlo\n"
     "ti, že by pasoval do tvých hodinek ~Větrov~, srdce tvého stroje času.\n"
     "...\n"
-    "Vsadil jsi medailonek do hodinek a hurá - ~domů~!\n"_k;
+    "Vsadil jsi medailonek do hodinek a hurá - ~domů~!\n"_k,
+    "\nZeď před tebou se rozestoupila a spatřil jsi ~obrovský poklad~. Když ses v něm\n"
+    "přehraboval, našel jsi hranatý medailonek. Pořádně sis ho prohlédl a došlo\n"
+    "ti, že by pasoval do tvých hodinek ~Větrov~, srdce tvého stroje času.\n"
+    "...\n"
+    "Vsadil jsi medailonek do hodinek a hurá - ~domů~!\n"_k};
 
-inline constexpr const char* end_wasted_text = "\nPoužil jsi ~konec~, ale ~konec~ to není~!~\n"_k;
+inline constexpr pc::Text end_wasted_text = {"\nPoužil jsi ~konec~, ale ~konec~ to není~!~\n"_k,
+                                             "\nPoužil jsi ~konec~, ale ~konec~ to není~!~\n"_k};
 
 }  // namespace kronobal

@@ -36,7 +36,8 @@ void use_key(RoomId room, ObjectId key) {
         append_item(here.items, THE_END);
         remove_item(inventory, GOLD_KEY);
     } else {
-        print_marked(narrative_colors, key_failure_lines[pc::random_index(KEY_FAILURE_COUNT)], object_names[key]);
+        print_marked(narrative_colors, in_edition(key_failure_lines[pc::random_index(KEY_FAILURE_COUNT)]),
+                     in_edition(object_names[key]));
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace kronobal {
 
-extern const std::array<const char*, OBJECT_COUNT> object_names;
-extern const std::array<const char*, OBJECT_COUNT> object_descriptions;
+extern const std::array<pc::Text, OBJECT_COUNT> object_names;
+extern const std::array<pc::Text, OBJECT_COUNT> object_descriptions;
 
 }  // namespace kronobal

@@ -13,82 +13,121 @@ constexpr std::array<Room, ROOM_TABLE_SIZE> make_initial_room_table() {
                   .exit_mask = EXIT_NORTH | EXIT_SOUTH | EXIT_EAST | EXIT_WEST,
                   .exit_targets = {FORK, ROCK_FOOT, MEADOW, DEEP_FOREST},
                   .items = {{CIGARETTES, MATCHES, WATCH}}};
-    t[ROCK_FOOT] = {.descriptions = {"1\nJsi  pod  malou  skalkou,  kterou  místní  obyvatelé  nazývají\n"
-                                     "~Čumu~-~Lang~-~Ma~."_k},
+    t[ROCK_FOOT] = {.descriptions = {pc::Text{"1\nJsi  pod  malou  skalkou,  kterou  místní  obyvatelé  nazývají\n"
+                                              "~Čumu~-~Lang~-~Ma~."_k,
+                                              "1\nJsi  pod  malou  skalkou,  kterou  místní  obyvatelé  nazývají\n"
+                                              "~Čumu~-~Lang~-~Ma~."_k}},
                     .exit_mask = EXIT_NORTH | EXIT_UP,
                     .exit_targets = {ARRIVAL, ROCK_TOP}};
     t[MEADOW] = {.descriptions = {meadow_text}, .exit_mask = 0, .exit_targets = {MEADOW}};
-    t[DEEP_FOREST] = {.descriptions = {"3\nDošel jsi do ~hlubokého~ lesa."_k,
-                                       "Došel jsi do ~hlubokého~ lesa a vidíš ~hlubokou~ díru."_k},
-                      .exit_mask = EXIT_EAST,
-                      .exit_targets = {ARRIVAL},
-                      .items = {{SHOVEL}}};
-    t[FORK] = {.descriptions = {"4\nTady se cesta rozbočuje. V dálce na severu slyšíš řeku a na východě\n"
-                                "vidíš ~jakési~ pole."_k},
+    t[DEEP_FOREST] = {
+        .descriptions = {pc::Text{"3\nDošel jsi do ~hlubokého~ lesa."_k, "3\nDošel jsi do ~hlubokého~ lesa."_k},
+                         pc::Text{"Došel jsi do ~hlubokého~ lesa a vidíš ~hlubokou~ díru."_k,
+                                  "Došel jsi do ~hlubokého~ lesa a vidíš ~hlubokou~ díru."_k}},
+        .exit_mask = EXIT_EAST,
+        .exit_targets = {ARRIVAL},
+        .items = {{SHOVEL}}};
+    t[FORK] = {.descriptions = {pc::Text{"4\nTady se cesta rozbočuje. V dálce na severu slyšíš řeku a na východě\n"
+                                         "vidíš ~jakési~ pole."_k,
+                                         "4\nTady se cesta rozbočuje. V dálce na severu slyšíš řeku a na východě\n"
+                                         "vidíš ~jakési~ pole."_k}},
                .exit_mask = EXIT_NORTH | EXIT_SOUTH | EXIT_EAST,
                .exit_targets = {RIVERBANK_EAST, ARRIVAL, POTATO_FIELD}};
-    t[POTATO_FIELD] = {.descriptions = {potato_field_text, "Vidíš bramborové pole a spokojeného robotníka."_k,
-                                        "Vidíš bramborové pole a spokojeného robotníka se dvěma ~půlhlavami~."_k},
-                       .exit_mask = EXIT_NORTH | EXIT_WEST,
-                       .exit_targets = {WOODPILE, FORK}};
-    t[WOODPILE] = {.descriptions = {"6\nVidíš velkou hromadu naskládaného dřeva a suchého chrastí."_k,
-                                    "Vidíš velkou hromadu žhavého popela. Někdo zřejmě pálil dřevo\n"
-                                    "napadené lýkožroutem."_k},
+    t[POTATO_FIELD] = {
+        .descriptions = {potato_field_text,
+                         pc::Text{"Vidíš bramborové pole a spokojeného robotníka."_k,
+                                  "Vidíš bramborové pole a spokojeného robotníka."_k},
+                         pc::Text{"Vidíš bramborové pole a spokojeného robotníka se dvěma ~půlhlavami~."_k,
+                                  "Vidíš bramborové pole a spokojeného robotníka se dvěma ~půlhlavami~."_k}},
+        .exit_mask = EXIT_NORTH | EXIT_WEST,
+        .exit_targets = {WOODPILE, FORK}};
+    t[WOODPILE] = {.descriptions = {pc::Text{"6\nVidíš velkou hromadu naskládaného dřeva a suchého chrastí."_k,
+                                             "6\nVidíš velkou hromadu naskládaného dřeva a suchého chrastí."_k},
+                                    pc::Text{"Vidíš velkou hromadu žhavého popela. Někdo zřejmě pálil dřevo\n"
+                                             "napadené lýkožroutem."_k,
+                                             "Vidíš velkou hromadu žhavého popela. Někdo zřejmě pálil dřevo\n"
+                                             "napadené lýkožroutem."_k}},
                    .exit_mask = EXIT_SOUTH | EXIT_WEST,
                    .exit_targets = {POTATO_FIELD, RIVERBANK_EAST}};
-    t[RIVERBANK_EAST] = {.descriptions = {"7\nStojíš na břehu řeky, táhnoucí se od západu k východu."_k,
-                                          "Stojíš na břehu řeky, táhnoucí se od západu k východu.\n"
-                                          "Málem sis zlomil nohu v jakési díře."_k},
+    t[RIVERBANK_EAST] = {.descriptions = {pc::Text{"7\nStojíš na břehu řeky, táhnoucí se od západu k východu."_k,
+                                                   "7\nStojíš na břehu řeky, táhnoucí se od západu k východu."_k},
+                                          pc::Text{"Stojíš na břehu řeky, táhnoucí se od západu k východu.\n"
+                                                   "Málem sis zlomil nohu v jakési díře."_k,
+                                                   "Stojíš na břehu řeky, táhnoucí se od západu k východu.\n"
+                                                   "Málem sis zlomil nohu v jakési díře."_k}},
                          .exit_mask = EXIT_SOUTH | EXIT_EAST | EXIT_WEST,
                          .exit_targets = {FORK, WOODPILE, FORD}};
-    t[FORD] = {.descriptions = {"8\nJsi na břehu řeky, která teče od západu k východu.\nNa severu je brod."_k,
-                                "Jsi na břehu řeky, která teče od  západu k  východu.\n"
-                                "Na severu je brod. Ve vodě plave nějaká ~žlutá kláda~."_k,
+    t[FORD] = {.descriptions = {pc::Text{"8\nJsi na břehu řeky, která teče od západu k východu.\nNa severu je brod."_k,
+                                         "8\nJsi na břehu řeky, která teče od západu k východu.\nNa severu je brod."_k},
+                                pc::Text{"Jsi na břehu řeky, která teče od  západu k  východu.\n"
+                                         "Na severu je brod. Ve vodě plave nějaká ~žlutá kláda~."_k,
+                                         "Jsi na břehu řeky, která teče od  západu k  východu.\n"
+                                         "Na severu je brod. Ve vodě plave nějaká ~žlutá kláda~."_k},
                                 inside_crocodile_text},
                .exit_mask = EXIT_NORTH | EXIT_EAST | EXIT_WEST,
                .exit_targets = {GATE, RIVERBANK_EAST, RIVERBANK_WEST}};
-    t[RIVERBANK_WEST] = {.descriptions = {"9\nJsi na břehu řeky, která teče od západu k východu.\n"
-                                          "Na jihu je hustý les.\n"_k},
+    t[RIVERBANK_WEST] = {.descriptions = {pc::Text{"9\nJsi na břehu řeky, která teče od západu k východu.\n"
+                                                   "Na jihu je hustý les.\n"_k,
+                                                   "9\nJsi na břehu řeky, která teče od západu k východu.\n"
+                                                   "Na jihu je hustý les.\n"_k}},
                          .exit_mask = EXIT_SOUTH | EXIT_EAST | EXIT_WEST,
                          .exit_targets = {ROBBERS_DEN, FORD, PATH_END}};
-    t[PATH_END] = {.descriptions = {"10\nTady cesta na západ končí. Zřejmě se budeš muset vrátit."_k,
-                                    "Tady cesta na západ končí, a navíc tu někdo vyhrabal jakousi díru.\n"_k},
+    t[PATH_END] = {.descriptions = {pc::Text{"10\nTady cesta na západ končí. Zřejmě se budeš muset vrátit."_k,
+                                             "10\nTady cesta na západ končí. Zřejmě se budeš muset vrátit."_k},
+                                    pc::Text{"Tady cesta na západ končí, a navíc tu někdo vyhrabal jakousi díru.\n"_k,
+                                             "Tady cesta na západ končí, a navíc tu někdo vyhrabal jakousi díru.\n"_k}},
                    .exit_mask = EXIT_EAST,
                    .exit_targets = {RIVERBANK_WEST}};
     t[ROBBERS_DEN] = {
         .descriptions = {robbers_den_text, robbers_smoking_text}, .exit_mask = 0, .exit_targets = {ROBBERS_DEN}};
-    t[GATE] = {.descriptions = {gate_text, "Vidíš otevřená vrata na východe.\n"_k},
+    t[GATE] = {.descriptions = {gate_text, pc::Text{"Vidíš otevřená vrata na východe.\n"_k,
+                                                    "Vidíš otevřená vrata na východe.\n"_k}},
                .exit_mask = EXIT_SOUTH | EXIT_WEST,
                .exit_targets = {FORD, RIVER_PATH}};
-    t[RIVER_PATH] = {.descriptions = {"13\nJdes pěšinou soubežně s tokem řeky.\n"_k},
+    t[RIVER_PATH] = {.descriptions = {pc::Text{"13\nJdes pěšinou soubežně s tokem řeky.\n"_k,
+                                               "13\nJdes pěšinou soubežně s tokem řeky.\n"_k}},
                      .exit_mask = EXIT_EAST | EXIT_WEST,
                      .exit_targets = {GATE, BIG_TREE}};
-    t[BIG_TREE] = {.descriptions = {"14\nStojíš pod obrovským stromem. Podle tvých perfektních znalostí soudíš,\n"
-                                    "že by to mohl být ~baobab~.\n"_k},
-                   .exit_mask = EXIT_EAST,
-                   .exit_targets = {RIVER_PATH}};
-    t[SOUTH_CROSSROADS] = {.descriptions = {"15\nStojíš na rozcestí u jižní strany hradeb.\n"_k},
+    t[BIG_TREE] = {
+        .descriptions = {pc::Text{"14\nStojíš pod obrovským stromem. Podle tvých perfektních znalostí soudíš,\n"
+                                  "že by to mohl být ~baobab~.\n"_k,
+                                  "14\nStojíš pod obrovským stromem. Podle tvých perfektních znalostí soudíš,\n"
+                                  "že by to mohl být ~baobab~.\n"_k}},
+        .exit_mask = EXIT_EAST,
+        .exit_targets = {RIVER_PATH}};
+    t[SOUTH_CROSSROADS] = {.descriptions = {pc::Text{"15\nStojíš na rozcestí u jižní strany hradeb.\n"_k,
+                                                     "15\nStojíš na rozcestí u jižní strany hradeb.\n"_k}},
                            .exit_mask = EXIT_NORTH | EXIT_EAST | EXIT_WEST,
                            .exit_targets = {FORTRESS_HEART, EAST_WALL, GATE}};
-    t[EAST_WALL] = {.descriptions = {"16\nDošel jsi až k východní části hradeb.\n"_k},
+    t[EAST_WALL] = {.descriptions = {pc::Text{"16\nDošel jsi až k východní části hradeb.\n"_k,
+                                              "16\nDošel jsi až k východní části hradeb.\n"_k}},
                     .exit_mask = EXIT_WEST,
                     .exit_targets = {SOUTH_CROSSROADS}};
-    t[CHEST_SITE] = {.descriptions = {"17\nDošel jsi až k východní části hradeb."_k,
-                                      "Vidíš před sebou velkou černou truhlu. Ale jak do ni?"_k,
-                                      "Vidíš před sebou velkou černou a navíc ~otevřenou~ truhlu.\n"_k},
+    t[CHEST_SITE] = {.descriptions = {pc::Text{"17\nDošel jsi až k východní části hradeb."_k,
+                                               "17\nDošel jsi až k východní části hradeb."_k},
+                                      pc::Text{"Vidíš před sebou velkou černou truhlu. Ale jak do ni?"_k,
+                                               "Vidíš před sebou velkou černou truhlu. Ale jak do ni?"_k},
+                                      pc::Text{"Vidíš před sebou velkou černou a navíc ~otevřenou~ truhlu.\n"_k,
+                                               "Vidíš před sebou velkou černou a navíc ~otevřenou~ truhlu.\n"_k}},
                      .exit_mask = EXIT_WEST,
                      .exit_targets = {FORTRESS_HEART}};
     t[FORTRESS_HEART] = {.descriptions = {fortress_heart_text},
                          .exit_mask = EXIT_NORTH | EXIT_SOUTH | EXIT_EAST | EXIT_WEST,
                          .exit_targets = {GOLDEN_DOOR, SOUTH_CROSSROADS, CHEST_SITE, WEST_WALL}};
     t[WEST_WALL] = {.descriptions = {west_wall_text}, .exit_mask = EXIT_EAST, .exit_targets = {FORTRESS_HEART}};
-    t[GOLDEN_DOOR] = {.descriptions = {"20\nStojíš před dveřmi vsazenými hluboko do hradby. Po bližší prohlídce\n"
-                                       "jsi zjistil že je u dveří ~zlatá~ klika."_k,
-                                       "Stojíš před otevřenými dveřmi se ~zlatou~ klikou.\n"_k},
-                      .exit_mask = EXIT_SOUTH,
-                      .exit_targets = {FORTRESS_HEART}};
-    t[TREETOP] = {.descriptions = {"21\nPo shnilém laně jsi se ~vyškrábal~ až do koruny stromu. A zde jsi\n"
-                                   "objevil velké stračí hnízdo.\n"_k},
+    t[GOLDEN_DOOR] = {
+        .descriptions = {pc::Text{"20\nStojíš před dveřmi vsazenými hluboko do hradby. Po bližší prohlídce\n"
+                                  "jsi zjistil že je u dveří ~zlatá~ klika."_k,
+                                  "20\nStojíš před dveřmi vsazenými hluboko do hradby. Po bližší prohlídce\n"
+                                  "jsi zjistil že je u dveří ~zlatá~ klika."_k},
+                         pc::Text{"Stojíš před otevřenými dveřmi se ~zlatou~ klikou.\n"_k,
+                                  "Stojíš před otevřenými dveřmi se ~zlatou~ klikou.\n"_k}},
+        .exit_mask = EXIT_SOUTH,
+        .exit_targets = {FORTRESS_HEART}};
+    t[TREETOP] = {.descriptions = {pc::Text{"21\nPo shnilém laně jsi se ~vyškrábal~ až do koruny stromu. A zde jsi\n"
+                                            "objevil velké stračí hnízdo.\n"_k,
+                                            "21\nPo shnilém laně jsi se ~vyškrábal~ až do koruny stromu. A zde jsi\n"
+                                            "objevil velké stračí hnízdo.\n"_k}},
                   .exit_mask = EXIT_DOWN,
                   .exit_targets = {BIG_TREE},
                   .items = {{SILVER_KEY}}};

@@ -91,12 +91,14 @@ TEST(Computer, GivesTheHintForTheRoomAndItsStateOrElseASaying) {
                 const int second = pc::next_random();
                 const int third = pc::next_random();
                 const Answer answer = state == 0 ? c.at_first : c.later;
-                const char* told = answer == Answer::general       ? hint_table[c.room].general
+                const char* told =
+                    pc::in_edition(answer == Answer::general       ? hint_table[c.room].general
                                    : answer == Answer::alternative ? hint_table[c.room].alternative
-                                                                   : computer_sayings[pc::scale_random(9, second)];
+                                                                   : computer_sayings[pc::scale_random(9, second)]);
                 ASSERT_NE(told, nullptr);
                 // The opener's own line break and the format's leave one empty line.
-                const std::string expected = std::string(computer_openers[pc::scale_random(5, first)]) + "\n" + told;
+                const std::string expected =
+                    std::string(pc::in_edition(computer_openers[pc::scale_random(5, first)])) + "\n" + told;
 
                 harness::run("", [&] {
                     pc::seed_random(seed);
@@ -113,15 +115,19 @@ TEST(Computer, GivesTheHintForTheRoomAndItsStateOrElseASaying) {
     }
 }
 
-TEST(Computer, HintsExistExactlyWhereTheyCanBeShown) {
-    for (const ComputerCase& c : computer_cases) {
-        const bool general_shown = c.at_first == Answer::general || c.later == Answer::general;
-        EXPECT_EQ(hint_table[c.room].general != nullptr, general_shown) << "room " << c.room;
-        EXPECT_EQ(hint_table[c.room].alternative != nullptr, c.later == Answer::alternative) << "room " << c.room;
-    }
-    for (RoomId room = LOCATION_COUNT; room < ROOM_TABLE_SIZE; ++room) {
-        EXPECT_EQ(hint_table[room].general, nullptr);
-        EXPECT_EQ(hint_table[room].alternative, nullptr);
+TEST(Computer, HintsExistExactlyWhereTheyCanBeShownInEveryEdition) {
+    for (const pc::Edition e : pc::editions) {
+        SCOPED_TRACE(pc::edition_code(e));
+        for (const ComputerCase& c : computer_cases) {
+            const bool general_shown = c.at_first == Answer::general || c.later == Answer::general;
+            EXPECT_EQ(hint_table[c.room].general[e] != nullptr, general_shown) << "room " << c.room;
+            EXPECT_EQ(hint_table[c.room].alternative[e] != nullptr, c.later == Answer::alternative)
+                << "room " << c.room;
+        }
+        for (RoomId room = LOCATION_COUNT; room < ROOM_TABLE_SIZE; ++room) {
+            EXPECT_EQ(hint_table[room].general[e], nullptr);
+            EXPECT_EQ(hint_table[room].alternative[e], nullptr);
+        }
     }
 }
 

@@ -45,7 +45,7 @@ std::vector<int> modes_shown(const harness::TimedKeysHost& host) {
     return modes;
 }
 
-TEST(Title, TheNoticeIsAsLongAsTheRoundAssumes) { EXPECT_EQ(std::strlen(maker_notice), 35u); }
+TEST(Title, TheNoticeIsAsLongAsTheRoundAssumes) { EXPECT_EQ(std::strlen(maker_notice[pc::Edition::czech]), 35u); }
 
 TEST(Title, AKeyDuringTheFirstLineStillLetsTheSubtitleAndTheNoticeRun) {
     harness::TimedKeysHost host({{1000, SPACE}, {20000, ENTER}});
@@ -105,10 +105,10 @@ TEST(Ending, AKeyDuringTheLastCreditLineEndsTheCreditsAfterIt) {
     const std::int64_t key_read = WINNING_TEXT + 50;
     std::int64_t at = key_read + 25 * 50 + (40 * 8 * 5 + SCROLL_OUT);  // scrolled away, the title line
     std::int64_t last_line_start = 0;
-    for (int i = 0; credit_lines[i] != nullptr; ++i) {
+    for (int i = 0; pc::in_edition(credit_lines[i]) != nullptr; ++i) {
         at += 300;
         last_line_start = at;
-        at += credit_line_ms(credit_lines[i]);
+        at += credit_line_ms(pc::in_edition(credit_lines[i]));
     }
     harness::TimedKeysHost host({{key_read, ENTER}, {last_line_start + 100, SPACE}});
     pc::run_machine(host, [] {

@@ -18,7 +18,7 @@ using harness::visible_width;
 
 struct Shape {
     const char* name;
-    const char* text;
+    pc::Text text;
     int lines;  // not counting an opening line break
     bool opens_with_break;
     bool closes_with_break;
@@ -38,58 +38,64 @@ const Shape shapes[] = {
 };
 
 TEST(TitleTexts, KeepTheirLineCountsBreaksLengthsAndWidth) {
-    for (const Shape& s : shapes) {
-        SCOPED_TRACE(s.name);
-        const std::string text = s.text;
-        ASSERT_FALSE(text.empty());
-        EXPECT_EQ(text.front() == '\n', s.opens_with_break);
-        EXPECT_EQ(text.back() == '\n', s.closes_with_break);
-        EXPECT_GE(text.size(), s.min_length);
-        EXPECT_LE(text.size(), s.max_length);
-        const std::vector<std::string> lines = screen_lines(s.opens_with_break ? text.substr(1) : text);
-        EXPECT_EQ(static_cast<int>(lines.size()), s.lines);
-        for (const std::string& line : lines) {
-            EXPECT_LE(visible_width(line), 78) << line;
-            // A line that leaves the highlight on would colour the start of the next one.
-            EXPECT_EQ(std::count(line.begin(), line.end(), '~') % 2, 0) << line;
+    for (const pc::Edition e : pc::editions)
+        for (const Shape& s : shapes) {
+            SCOPED_TRACE(std::string(pc::edition_code(e)) + " " + s.name);
+            const std::string text = s.text[e];
+            ASSERT_FALSE(text.empty());
+            EXPECT_EQ(text.front() == '\n', s.opens_with_break);
+            EXPECT_EQ(text.back() == '\n', s.closes_with_break);
+            EXPECT_GE(text.size(), s.min_length);
+            EXPECT_LE(text.size(), s.max_length);
+            const std::vector<std::string> lines = screen_lines(s.opens_with_break ? text.substr(1) : text);
+            EXPECT_EQ(static_cast<int>(lines.size()), s.lines);
+            for (const std::string& line : lines) {
+                EXPECT_LE(visible_width(line), 78) << line;
+                // A line that leaves the highlight on would colour the start of the next one.
+                EXPECT_EQ(std::count(line.begin(), line.end(), '~') % 2, 0) << line;
+            }
+            if (s.flies) {
+                EXPECT_EQ(text.find('~'), std::string::npos) << "the mark would fly as a letter";
+            }
         }
-        if (s.flies) {
-            EXPECT_EQ(text.find('~'), std::string::npos) << "the mark would fly as a letter";
-        }
-    }
 }
 
 TEST(TitleTexts, CreditsAreTwentySixFlyingLinesClosedByTheNullEntry) {
-    ASSERT_EQ(credit_lines.back(), nullptr);
-    int long_lines = 0;
-    for (std::size_t i = 0; i + 1 < credit_lines.size(); ++i) {
-        SCOPED_TRACE(i + 1);
-        ASSERT_NE(credit_lines[i], nullptr) << "the cycle would end early";
-        const std::string line = credit_lines[i];
-        EXPECT_GE(line.size(), 14u) << line;
-        EXPECT_LE(line.size(), 46u) << line;
-        EXPECT_EQ(line.find_first_of("~\n"), std::string::npos) << line;
-        long_lines += line.size() >= 36;
+    for (const pc::Edition e : pc::editions) {
+        SCOPED_TRACE(pc::edition_code(e));
+        ASSERT_EQ(credit_lines.back()[e], nullptr);
+        int long_lines = 0;
+        for (std::size_t i = 0; i + 1 < credit_lines.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            ASSERT_NE(credit_lines[i][e], nullptr) << "the cycle would end early";
+            const std::string line = credit_lines[i][e];
+            EXPECT_GE(line.size(), 14u) << line;
+            EXPECT_LE(line.size(), 46u) << line;
+            EXPECT_EQ(line.find_first_of("~\n"), std::string::npos) << line;
+            long_lines += line.size() >= 36;
+        }
+        EXPECT_EQ(credit_lines.size() - 1, 26u);
+        // Only these three switch the credits to 80 columns.
+        EXPECT_EQ(long_lines, 3);
     }
-    EXPECT_EQ(credit_lines.size() - 1, 26u);
-    // Only these three switch the credits to 80 columns.
-    EXPECT_EQ(long_lines, 3);
 }
 
 TEST(TitleTexts, AreKamenickyBytesNotUtf8) {
     // A text that missed its conversion would show its accented letters as two box-drawing
     // characters each: UTF-8 leads every Czech letter with 0xC3 to 0xC5, which Kamenicky
     // draws as frame pieces (0xB0 to 0xDF), and no game text draws frames.
-    std::vector<const char*> texts = {title_text, subtitle_text, maker_notice, intro_text, winning_text};
+    std::vector<pc::Text> texts = {title_text, subtitle_text, maker_notice, intro_text, winning_text};
     texts.insert(texts.end(), credit_lines.begin(), credit_lines.end() - 1);
-    for (const std::string text : texts) {
-        const auto frame = std::find_if(text.begin(), text.end(), [](char c) {
-            const unsigned char byte = static_cast<unsigned char>(c);
-            return byte >= 0xB0 && byte <= 0xDF;
-        });
-        EXPECT_EQ(frame, text.end()) << "at byte " << frame - text.begin() << " of a text starting "
-                                     << text.substr(0, 8);
-    }
+    for (const pc::Edition e : pc::editions)
+        for (const pc::Text& each : texts) {
+            const std::string text = each[e];
+            const auto frame = std::find_if(text.begin(), text.end(), [](char c) {
+                const unsigned char byte = static_cast<unsigned char>(c);
+                return byte >= 0xB0 && byte <= 0xDF;
+            });
+            EXPECT_EQ(frame, text.end()) << "at byte " << frame - text.begin() << " of a text starting "
+                                         << text.substr(0, 8);
+        }
 }
 
 }  // namespace

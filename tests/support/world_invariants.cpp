@@ -59,7 +59,7 @@ std::string world_faults() {
         check_list(here.items, room, seen, faults);
         check_exits(here, room, faults);
         if (room < kronobal::LOCATION_COUNT &&
-            (here.state < 0 || here.state > 2 || here.descriptions[here.state] == nullptr))
+            (here.state < 0 || here.state > 2 || pc::in_edition(here.descriptions[here.state]) == nullptr))
             faults +=
                 "room " + std::to_string(room) + ": state " + std::to_string(here.state) + " has no description\n";
     }

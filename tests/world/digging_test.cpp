@@ -16,15 +16,15 @@ namespace {
 
 using namespace kronobal;
 
-constexpr const char* RANDOM_LINE = nullptr;  // one of dig_failure_lines, by the generator
-constexpr const char* SILENCE = "";           // nothing beyond the use command's own line
+constexpr pc::Text RANDOM_LINE{};       // one of dig_failure_lines, by the generator
+constexpr pc::Text SILENCE = {"", ""};  // nothing beyond the use command's own line
 constexpr unsigned SEED = 4242;
 
 struct DigCase {
     RoomId room;
     std::int16_t state;
     int objects_there;  // 8 makes the room full
-    const char* says;
+    pc::Text says;
     std::int16_t state_after;
     ObjectId found;  // NOTHING: nothing comes up
 };
@@ -84,7 +84,7 @@ TEST(Digging, FindsWhatEachPlaceHidesOnceAndOtherwiseTellsAJoke) {
         pc::seed_random(SEED);
         const int first = pc::next_random();
         const int second = pc::next_random();
-        const char* expected = c.says != RANDOM_LINE ? c.says : dig_failure_lines[pc::scale_random(5, first)];
+        const pc::Text expected = c.says != RANDOM_LINE ? c.says : dig_failure_lines[pc::scale_random(5, first)];
 
         harness::run("", [&] {
             pc::seed_random(SEED);
@@ -113,7 +113,7 @@ TEST(Digging, ThePotatoFieldGivesTheSnackThenTheComputerThenOnlyHalfHeads) {
     harness::carry({SHOVEL});
     harness::lay(POTATO_FIELD, {WATCH});
     harness::run("", [] {
-        for (const char* text :
+        for (const pc::Text& text :
              {worker_reward_text, worker_struck_text, half_heads_text, half_heads_text, half_heads_text}) {
             clear_screen(7, 0);
             use_shovel(POTATO_FIELD);

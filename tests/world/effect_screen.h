@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pc/codepage.h"
+#include "pc/edition.h"
 #include "pc/text_screen.h"
 #include "tests/support/game_harness.h"
 
@@ -25,11 +26,17 @@ inline std::string plain(const std::string& kamenicky_text) {
     return out;
 }
 
+// The same for a text in the edition being played.
+inline std::string plain(const pc::Text& text) { return plain(std::string(pc::in_edition(text))); }
+
 // A format with one %s argument, formatted as print_marked formats it.
 inline std::string formatted(const char* format, const char* argument) {
     char buffer[2048];
     std::snprintf(buffer, sizeof buffer, format, argument);
     return buffer;
+}
+inline std::string formatted(const pc::Text& format, const pc::Text& argument) {
+    return formatted(pc::in_edition(format), pc::in_edition(argument));
 }
 
 // The bottom rows of the screen, as many as `shown` has lines, joined by line breaks; so

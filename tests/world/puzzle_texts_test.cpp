@@ -17,7 +17,7 @@ using namespace kronobal;
 
 struct Shape {
     const char* name;
-    const char* text;
+    pc::Text text;
     int lines;
     bool opens_with_break;
     bool closes_with_break;
@@ -75,52 +75,60 @@ const Shape shapes[] = {
 };
 
 // The lines between the opening break, if any, and the end.
-std::vector<std::string> lines_of(const Shape& s) {
-    const std::string text = s.text;
+std::vector<std::string> lines_of(const Shape& s, pc::Edition e) {
+    const std::string text = s.text[e];
     return harness::screen_lines(s.opens_with_break ? text.substr(1) : text);
 }
 
 TEST(PuzzleTexts, KeepTheirLineCountsBreaksAndWidth) {
-    for (const Shape& s : shapes) {
-        SCOPED_TRACE(s.name);
-        const std::string text = s.text;
-        ASSERT_FALSE(text.empty());
-        EXPECT_EQ(text.front() == '\n', s.opens_with_break);
-        EXPECT_EQ(text.back() == '\n', s.closes_with_break);
-        const std::vector<std::string> lines = lines_of(s);
-        EXPECT_EQ(static_cast<int>(lines.size()), s.lines);
-        for (const std::string& line : lines) EXPECT_LE(harness::visible_width(line), 78) << line;
-        int marks = 0;
-        for (const char c : text) marks += c == '~';
-        EXPECT_EQ(marks % 2, 0) << "the highlight would stay on after the text";
-    }
+    for (const pc::Edition e : pc::editions)
+        for (const Shape& s : shapes) {
+            SCOPED_TRACE(std::string(pc::edition_code(e)) + " " + s.name);
+            const std::string text = s.text[e];
+            ASSERT_FALSE(text.empty());
+            EXPECT_EQ(text.front() == '\n', s.opens_with_break);
+            EXPECT_EQ(text.back() == '\n', s.closes_with_break);
+            const std::vector<std::string> lines = lines_of(s, e);
+            EXPECT_EQ(static_cast<int>(lines.size()), s.lines);
+            for (const std::string& line : lines) EXPECT_LE(harness::visible_width(line), 78) << line;
+            int marks = 0;
+            for (const char c : text) marks += c == '~';
+            EXPECT_EQ(marks % 2, 0) << "the highlight would stay on after the text";
+        }
 }
 
 TEST(PuzzleTexts, EveryHintSayingAndOneLineTextIsOneLineWide) {
-    // The texts not in the table above are single lines without breaks.
-    std::vector<const char*> single = {computer_sayings.begin(), computer_sayings.begin() + 7};
-    for (const Hint& hint : hint_table) {
-        if (hint.general != nullptr && hint.general != hint_table[7].general &&
-            hint.general != hint_table[19].general && hint.general != hint_table[22].general)
-            single.push_back(hint.general);
-        if (hint.alternative != nullptr) single.push_back(hint.alternative);
-    }
-    for (const char* text : single) {
-        const std::string s = text;
-        EXPECT_EQ(s.find('\n'), std::string::npos) << s;
-        EXPECT_LE(harness::visible_width(s), 78) << s;
+    for (const pc::Edition e : pc::editions) {
+        SCOPED_TRACE(pc::edition_code(e));
+        // The texts not in the table above are single lines without breaks.
+        std::vector<const char*> single;
+        for (int saying = 0; saying < 7; ++saying) single.push_back(computer_sayings[saying][e]);
+        for (const Hint& hint : hint_table) {
+            if (hint.general[e] != nullptr && hint.general != hint_table[7].general &&
+                hint.general != hint_table[19].general && hint.general != hint_table[22].general)
+                single.push_back(hint.general[e]);
+            if (hint.alternative[e] != nullptr) single.push_back(hint.alternative[e]);
+        }
+        for (const char* text : single) {
+            const std::string s = text;
+            EXPECT_EQ(s.find('\n'), std::string::npos) << s;
+            EXPECT_LE(harness::visible_width(s), 78) << s;
+        }
     }
 }
 
 TEST(PuzzleTexts, TheTreasureHasOnlyAnEllipsisOnItsFourthLine) {
-    EXPECT_EQ(lines_of({"treasure", treasure_text, 5, true, true})[3], "...");
+    for (const pc::Edition e : pc::editions)
+        EXPECT_EQ(lines_of({"treasure", treasure_text, 5, true, true}, e)[3], "...") << pc::edition_code(e);
 }
 
 TEST(PuzzleTexts, EveryOpenerEndsWithAColon) {
-    for (const char* opener : computer_openers) {
-        const std::string s = opener;
-        ASSERT_GE(s.size(), 2u);
-        EXPECT_EQ(s.substr(s.size() - 2), ":\n") << s;
+    for (const pc::Edition e : pc::editions) {
+        for (const pc::Text& opener : computer_openers) {
+            const std::string s = opener[e];
+            ASSERT_GE(s.size(), 2u);
+            EXPECT_EQ(s.substr(s.size() - 2), ":\n") << s;
+        }
     }
 }
 

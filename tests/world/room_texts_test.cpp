@@ -20,7 +20,7 @@ bool is_number(const std::string& line) {
 
 struct Shape {
     const char* name;
-    const char* text;
+    pc::Text text;
     std::size_t lines;
     const char* first_line;  // nullptr: a later state, which carries no number line
     bool ends_with_break;
@@ -40,34 +40,38 @@ TEST(RoomTexts, KeepTheirShapeAndFitTheScreen) {
         {"west wall", west_wall_text, 7, "19", false, -1},
         {"rock top", rock_top_text, 10, "22", true, -1},
     };
-    for (const Shape& s : shapes) {
-        SCOPED_TRACE(s.name);
-        const std::string text = s.text;
-        const std::vector<std::string> lines = screen_lines(text);
-        EXPECT_EQ(lines.size(), s.lines);
-        if (s.first_line) {
-            EXPECT_EQ(lines.front(), s.first_line);
-        } else {
-            EXPECT_FALSE(is_number(lines.front())) << lines.front();
-        }
-        EXPECT_EQ(!text.empty() && text.back() == '\n', s.ends_with_break);
-        for (const std::string& line : lines) EXPECT_LE(visible_width(line), 78) << line;
+    for (const pc::Edition e : pc::editions)
+        for (const Shape& s : shapes) {
+            SCOPED_TRACE(std::string(pc::edition_code(e)) + " " + s.name);
+            const std::string text = s.text[e];
+            const std::vector<std::string> lines = screen_lines(text);
+            EXPECT_EQ(lines.size(), s.lines);
+            if (s.first_line) {
+                EXPECT_EQ(lines.front(), s.first_line);
+            } else {
+                EXPECT_FALSE(is_number(lines.front())) << lines.front();
+            }
+            EXPECT_EQ(!text.empty() && text.back() == '\n', s.ends_with_break);
+            for (const std::string& line : lines) EXPECT_LE(visible_width(line), 78) << line;
 
-        // An unpaired mark would paint the rest of the description in the highlight colour.
-        const auto marks = std::count(text.begin(), text.end(), '~');
-        EXPECT_EQ(marks % 2, 0);
-        if (s.highlights >= 0) {
-            EXPECT_EQ(marks / 2, s.highlights);
+            // An unpaired mark would paint the rest of the description in the highlight colour.
+            const auto marks = std::count(text.begin(), text.end(), '~');
+            EXPECT_EQ(marks % 2, 0);
+            if (s.highlights >= 0) {
+                EXPECT_EQ(marks / 2, s.highlights);
+            }
         }
-    }
 }
 
 TEST(RoomTexts, WestWallSetsTheInscriptionApartWithAnEmptyFourthLine) {
-    const std::vector<std::string> lines = screen_lines(west_wall_text);
-    ASSERT_GE(lines.size(), 5u);
-    EXPECT_EQ(lines[3], "");
-    EXPECT_NE(lines[2], "");
-    EXPECT_NE(lines[4], "");
+    for (const pc::Edition e : pc::editions) {
+        SCOPED_TRACE(pc::edition_code(e));
+        const std::vector<std::string> lines = screen_lines(west_wall_text[e]);
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(lines[3], "");
+        EXPECT_NE(lines[2], "");
+        EXPECT_NE(lines[4], "");
+    }
 }
 
 }  // namespace

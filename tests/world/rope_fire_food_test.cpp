@@ -17,7 +17,7 @@ namespace {
 using namespace kronobal;
 
 // Runs one effect on a cleared screen and checks what it printed.
-void use_and_expect(void (*effect)(RoomId), RoomId room, const std::string& says) {
+void use_and_expect(void (*effect)(RoomId), RoomId room, const pc::Text& says) {
     harness::run("", [&] {
         clear_screen(7, 0);
         effect(room);
@@ -29,7 +29,7 @@ void use_and_expect(void (*effect)(RoomId), RoomId room, const std::string& says
 struct StateCase {
     RoomId room;
     std::int16_t state;
-    const char* says;
+    pc::Text says;
     std::int16_t state_after;
 };
 
@@ -51,7 +51,7 @@ TEST(Rope, AnywhereElseItStaysInHandWithOneOfItsLines) {
             harness::carry({ROPE});
             const auto map_before = room_table;
             pc::seed_random(seed);
-            const char* line = rope_failure_lines[pc::random_index(3)];
+            const pc::Text line = rope_failure_lines[pc::random_index(3)];
             harness::run("", [&] {
                 pc::seed_random(seed);
                 clear_screen(7, 0);
@@ -88,7 +88,7 @@ TEST(Cigarettes, BuyTheWayOutOfTheDenOnlyWithTheMatchesCarried) {
         RoomId room;
         std::int16_t state;
         bool with_matches;
-        const char* says;
+        pc::Text says;
     };
     const Case cases[] = {
         {ROBBERS_DEN, 0, true, robbers_smoke_text},    {ROBBERS_DEN, 0, false, no_matches_text},
@@ -142,7 +142,7 @@ TEST(Snack, KillsTheLivingCrocodileAndIsEatenEverywhereElse) {
 TEST(Button, LeadsOutOfTheMeadowAndTheRockTopAndShocksElsewhere) {
     struct Case {
         RoomId room;
-        const char* says;
+        pc::Text says;
         RoomId player_after;
     };
     const Case cases[] = {

@@ -1,0 +1,7 @@
+#include "pc/edition.h"
+
+namespace pc {
+
+Edition edition = Edition::czech;
+
+}  // namespace pc
