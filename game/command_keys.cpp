@@ -16,8 +16,8 @@ constexpr std::array<EditionKeys, pc::EDITION_COUNT> make_edition_keys() {
         .no = "~N~"_k,
     };
     t[static_cast<int>(pc::Edition::english)] = {
-        .commands = {"~T~ake"_k, "E~x~amine"_k, "~U~se"_k, "D~r~op"_k, "~I~nventory"_k, "~B~oss!"_k, "~Q~uit!"_k},
-        .directions = {nullptr, "~N~orth"_k, "~S~outh"_k, "~E~ast"_k, "~W~est"_k, "U~p~"_k, "~D~own"_k},
+        .commands = {"~T~ake"_k, "E~X~amine"_k, "~U~se"_k, "~D~rop"_k, "~I~nventory"_k, "Anti-~B~oss!"_k, "~Q~uit!"_k},
+        .directions = {nullptr, "~N~orth"_k, "~S~outh"_k, "~E~ast"_k, "~W~est"_k, "U~P~"_k, "D~O~wn"_k},
         .yes = "~Y~"_k,
         .no = "~N~"_k,
     };

@@ -12,6 +12,7 @@
 #include "hosts/record/replaying_host.h"
 #include "hosts/record/script_input.h"
 #include "hosts/start/quoting.h"
+#include "pc/edition.h"
 #include "pc/machine.h"
 
 namespace record {
@@ -105,6 +106,8 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
     if (!recording.start_time) return refuse({EXIT_NOT_A_RECORDING, "not a recording: it has no <time=S> line"});
     out.file_bytes = text.size();
     out.keep_bytes = recording.whole_bytes;
+    // The game goes on in the edition it was played in; an older recording says none: Czech.
+    pc::edition = recording.edition.value_or(pc::Edition::czech);
 
     const long taken =
         look == LookAhead::replay ? keys_taken_by_game(recording, game, start::quote_file_name(path), out.parting) : -1;

@@ -39,7 +39,8 @@ struct Continuation {
 // catch one (the browser's build) knows otherwise that its game was neither won nor quit.
 enum class LookAhead { replay, known_unfinished };
 
-// Reads the recording at `path` and sees how it ends: a game still being played goes on
+// Reads the recording at `path`, sets pc::edition to the edition it was played in, and sees
+// how it ends: a game still being played goes on
 // from its last key, a game the player quit from the turn before the quit, a won game not
 // at all.
 Continuation prepare_continuation(const std::string& path, const Game& game, LookAhead look = LookAhead::replay);

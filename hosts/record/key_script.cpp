@@ -74,6 +74,7 @@ void KeyScriptParser::fail(const std::string& what) {
     script_.screens.clear();
     script_.start_time.reset();
     script_.version.reset();
+    script_.edition.reset();
 }
 
 void KeyScriptParser::start_line() {
@@ -84,6 +85,7 @@ void KeyScriptParser::start_line() {
                    .screens = script_.screens.size(),
                    .had_start_time = script_.start_time.has_value(),
                    .had_version = script_.version.has_value(),
+                   .had_edition = script_.edition.has_value(),
                    .last_key_lines = script_.last_key_lines};
 }
 
@@ -97,6 +99,7 @@ void KeyScriptParser::leave_out_line() {
     script_.last_key_lines = line_start_.last_key_lines;
     if (!line_start_.had_start_time) script_.start_time.reset();
     if (!line_start_.had_version) script_.version.reset();
+    if (!line_start_.had_edition) script_.edition.reset();
     script_.cut_last_line = true;
     script_.cut_line = line_;
     decoder_ = {};
@@ -127,8 +130,8 @@ bool is_version(const std::string& text) {
 
 }  // namespace
 
-// <time=S>, <+Nms>, <shell=...>, <version=V> and <screen=H>; false when the name is none
-// of them.
+// <time=S>, <+Nms>, <shell=...>, <version=V>, <language=L> and <screen=H>; false when the
+// name is none of them.
 bool KeyScriptParser::take_directive() {
     std::int64_t number = 0;
     if (name_.rfind("screen=", 0) == 0) {
@@ -146,6 +149,16 @@ bool KeyScriptParser::take_directive() {
             fail("a second <version=V>");
         else
             script_.version = name_.substr(8);
+        return true;
+    }
+    if (name_.rfind("language=", 0) == 0) {
+        const std::optional<pc::Edition> edition = pc::edition_from_code(name_.substr(9));
+        if (!edition)
+            fail("<language=L> takes en or cs, not <" + start::quote_for_message(name_) + ">");
+        else if (script_.edition)
+            fail("a second <language=L>");
+        else
+            script_.edition = edition;
         return true;
     }
     if (name_.rfind("shell=", 0) == 0) {

@@ -11,7 +11,8 @@
 // the key before it (after the start for the first key); <shell=Nms> and <shell=failed>
 // say how the boss key's command interpreter went, where it ran among the keys: it ran for
 // N ms of game time, or it could not be started. <version=V> names the program that made
-// the recording (once, anywhere); <screen=H> gives the check of a turn screen the game
+// the recording (once, anywhere); <language=L> the edition it was played in, en or cs (once,
+// anywhere; a script without it is Czech); <screen=H> gives the check of a turn screen the game
 // waited on after the keys before it (screen_check.h), which a replay compares with its own.
 #pragma once
 
@@ -25,6 +26,7 @@
 
 #include "hosts/record/key_names.h"
 #include "pc/codepage.h"
+#include "pc/edition.h"
 #include "pc/keyboard.h"
 
 namespace record {
@@ -75,6 +77,7 @@ struct KeyScript {
     std::vector<ShellRun> shells;            // in the order they ran
     std::optional<std::int64_t> start_time;  // from <time=S>
     std::optional<std::string> version;      // from <version=V>
+    std::optional<pc::Edition> edition;      // from <language=L>
     std::vector<ScreenCheck> screens;        // in the order of their keys
     // The lines of the last two keys, the older first: where a continued game that was quit
     // cuts its quit and the answer off.
@@ -123,6 +126,7 @@ class KeyScriptParser {
         std::size_t screens = 0;
         bool had_start_time = false;
         bool had_version = false;
+        bool had_edition = false;
         std::array<KeyLine, 2> last_key_lines{};
     };
     void start_line();

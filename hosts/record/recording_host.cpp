@@ -10,6 +10,7 @@
 
 #include "hosts/record/key_names.h"
 #include "hosts/record/key_script.h"
+#include "pc/edition.h"
 
 namespace record {
 
@@ -71,7 +72,8 @@ int create_record_file(const std::string& path, std::string& error) {
         error = errno == EEXIST ? "it exists already (a recording never overwrites a file)" : std::strerror(errno);
         return -1;
     }
-    error = write_all(fd, FIRST_LINE + std::string("<version=") + program_version() + ">\n");
+    error = write_all(fd, FIRST_LINE + std::string("<version=") + program_version() +
+                              ">\n<language=" + std::string(pc::edition_code(pc::edition)) + ">\n");
     if (error.empty()) return fd;
     close(fd);
     unlink(path.c_str());  // made just now, by us: O_EXCL

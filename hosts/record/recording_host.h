@@ -38,7 +38,8 @@ namespace record {
 inline constexpr int EXIT_CANT_CREATE = 73;  // a host's exit status when the file cannot be created
 
 // Creates the file for a recording: a new file only, never one that exists, never through a
-// symbolic link, and writes its first lines (a comment and <version=V>), so that a full
+// symbolic link, and writes its first lines (a comment, <version=V> and the <language=L> of
+// the edition being played), so that a full
 // disk is known before the game starts. Returns its descriptor, or -1 with the reason in
 // `error` (and no file left).
 int create_record_file(const std::string& path, std::string& error);

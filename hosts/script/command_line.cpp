@@ -16,6 +16,7 @@ const char USAGE[] =
     "       kronobal-script --help | --version\n"
     "Plays Kronobal with the keys given and prints the final screen as text.\n"
     "  -f FILE         the keys from FILE, '-' for standard input\n"
+    "  --language L    play in English (en) or in Czech (cs, the default)\n"
     "  --time SECONDS  the calendar time at the start: the watch and the chances\n"
     "  --patience MS   game time a key test waits before the next key is pressed\n"
     "  --every-key     the screen at each wait for a key, not just the last one\n"
@@ -24,7 +25,8 @@ const char USAGE[] =
     "  --help          show this help\n"
     "  --version       show the version\n"
     "A game recorded with kronobal --record FILE replays with -f FILE, its <time=S>\n"
-    "as the --time when none is given. The manual: man 6 kronobal.\n";
+    "as the --time and its <language=L> as the --language when none is given.\n"
+    "The manual: man 6 kronobal.\n";
 
 namespace {
 
@@ -74,6 +76,13 @@ ScriptOptions read_command_line(int argc, char** argv, long long now) {
                 return refuse("--time takes calendar seconds since 1970");
             options.settings.start_time = number;
             options.time_given = true;
+        } else if (arg == "--language") {
+            const char* code = value();
+            if (code == nullptr) return refuse("--language takes en or cs");
+            pc::Edition edition = pc::Edition::czech;
+            std::string why;
+            if (!start::read_language(code, edition, why)) return refuse(why);
+            options.edition = edition;
         } else if (arg == "--patience") {
             const char* text = value();
             if (text == nullptr || !parse_number(text, 86400000, number))

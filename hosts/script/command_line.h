@@ -10,9 +10,10 @@
 namespace script {
 
 struct ScriptOptions {
-    std::optional<int> exit_status;  // set when the program is done (help, version, an error)
-    ScriptSettings settings;         // start time, patience, every key; no keys yet
-    bool time_given = false;         // --time was given: it wins over a script's <time=S>
+    std::optional<int> exit_status;      // set when the program is done (help, version, an error)
+    ScriptSettings settings;             // start time, patience, every key; no keys yet
+    bool time_given = false;             // --time was given: it wins over a script's <time=S>
+    std::optional<pc::Edition> edition;  // --language: it wins over a script's <language=L>
     bool json = false;
     const char* picture = nullptr;    // --picture PNG, as given
     const char* keys_file = nullptr;  // -f FILE, as given ("-": standard input)

@@ -13,6 +13,7 @@
 #include "hosts/script/standard_output.h"
 #include "hosts/start/data_folder.h"
 #include "hosts/start/quoting.h"
+#include "pc/edition.h"
 #include "pc/machine.h"
 
 int main(int argc, char** argv) {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
                     : std::string(options.keys_file) == "-" ? std::string("standard input")
                                                             : start::quote_file_name(options.keys_file);
     if (parsed.start_time && !options.time_given) settings.start_time = *parsed.start_time;
+    pc::edition = options.edition.value_or(parsed.edition.value_or(pc::Edition::czech));
 
     script::StandardOutput out;
     const bool json = options.json;

@@ -8,6 +8,15 @@ namespace start {
 
 std::string version_line(const char* name) { return std::string(name) + " " + KRONOBAL_VERSION; }
 
+bool read_language(const std::string& code, pc::Edition& edition, std::string& why) {
+    if (const std::optional<pc::Edition> known = pc::edition_from_code(code)) {
+        edition = *known;
+        return true;
+    }
+    why = "--language takes en (English) or cs (Czech), not '" + quote_for_message(code) + "'";
+    return false;
+}
+
 Options read_command_line(const Program& program, int argc, char** argv) {
     Options options;
     auto refuse = [&](const std::string& message) {
@@ -19,8 +28,9 @@ Options read_command_line(const Program& program, int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::printf(
-                "usage: %s [--record FILE | --continue FILE] [--no-shell]%s\n"
+                "usage: %s [--language en|cs] [--record FILE | --continue FILE] [--no-shell]%s\n"
                 "%s\n"
+                "  --language L     play in English (en) or in Czech (cs, the default)\n"
                 "  --record FILE    write the game as it is played to FILE, a new file, as a key\n"
                 "                   script; kronobal-script -f FILE replays it\n"
                 "  --continue FILE  go on with the game recorded in FILE where it was left (a\n"
@@ -58,6 +68,15 @@ Options read_command_line(const Program& program, int argc, char** argv) {
             options.continue_path = argv[++i];
             continue;
         }
+        if (arg == "--language") {
+            if (i + 1 >= argc) return refuse("--language takes en or cs");
+            if (options.edition) return refuse("--language given twice");
+            pc::Edition edition = pc::Edition::czech;
+            std::string why;
+            if (!read_language(argv[++i], edition, why)) return refuse(why);
+            options.edition = edition;
+            continue;
+        }
         if (arg == "--no-shell") {
             options.no_shell = true;
             continue;
@@ -67,6 +86,9 @@ Options read_command_line(const Program& program, int argc, char** argv) {
     // A continued game is recorded on into the file it came from.
     if (!options.record_path.empty() && !options.continue_path.empty())
         return refuse("--record and --continue cannot go together");
+    // The recording says which language its game is in.
+    if (options.edition && !options.continue_path.empty())
+        return refuse("--language and --continue cannot go together: a game goes on in its own language");
     return options;
 }
 

@@ -1,11 +1,13 @@
 // The command line of the games a person plays (kronobal, kronobal-vga): --help,
-// --version, --record FILE, --continue FILE, --no-shell and, for the terminal game,
-// --plain; nothing else. kronobal-script reads its own (see hosts/script/command_line.h)
+// --version, --language L, --record FILE, --continue FILE, --no-shell and, for the
+// terminal game, --plain; nothing else. kronobal-script reads its own (see hosts/script/command_line.h)
 // with the same exit status for a bad one.
 #pragma once
 
 #include <optional>
 #include <string>
+
+#include "pc/edition.h"
 
 namespace start {
 
@@ -18,12 +20,16 @@ struct Program {
 };
 
 struct Options {
-    std::optional<int> exit_status;  // set when the program is done (help, version, an error)
-    std::string record_path;         // empty: no recording
-    bool plain = false;              // plain lines of text, no escape sequences
-    std::string continue_path;       // a recording to go on with; empty: a new game
-    bool no_shell = false;           // the boss key runs no program (a game for strangers)
+    std::optional<int> exit_status;      // set when the program is done (help, version, an error)
+    std::string record_path;             // empty: no recording
+    bool plain = false;                  // plain lines of text, no escape sequences
+    std::string continue_path;           // a recording to go on with; empty: a new game
+    bool no_shell = false;               // the boss key runs no program (a game for strangers)
+    std::optional<pc::Edition> edition;  // --language; a continued game goes on in its own
 };
+
+// Reads the L of --language L: "en" or "cs". False, with the one-line reason, otherwise.
+bool read_language(const std::string& code, pc::Edition& edition, std::string& why);
 
 // Reads the arguments; prints help and version to standard output, an error as one line on
 // standard error.

@@ -56,6 +56,7 @@ Options launch(const Program& program, int argc, char** argv) {
     Options options = read_command_line(program, argc, argv);
     if (options.exit_status) return options;
     if (options.no_shell) shell::forbid();
+    pc::edition = options.edition.value_or(pc::Edition::czech);
     const std::string player = player_directory();
     if (enter_data_folder(player)) {
         shell::set_start_directory(player);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "pc/edition.h"
 #include "pc/kamenicky.h"
 
 namespace terminal {
@@ -15,11 +16,13 @@ namespace terminal {
 namespace {
 
 // In the game's code page, so that a terminal that cannot show the accents gets the
-// letters without them, as it does for the game's own texts.
+// letters without them, as it does for the game's own texts. The Czech edition says it in
+// English too, for a player who has not chosen a language; the English one only in English.
 const char* const notice_lines[] = {
     "Zvětši okno aspoň na 80x24."_k,
     "Please make the window 80x24."_k,
 };
+constexpr int ENGLISH_NOTICE_LINE = 1;
 
 }  // namespace
 
@@ -69,15 +72,16 @@ void Painter::send(const std::string& bytes) {
 }
 
 void Painter::draw_notice() {
-    const int count = static_cast<int>(std::size(notice_lines));
+    const int first = pc::edition == pc::Edition::english ? ENGLISH_NOTICE_LINE : 0;
+    const int count = static_cast<int>(std::size(notice_lines)) - first;
     for (int i = 0; i < count; ++i) {
-        const int length = static_cast<int>(std::strlen(notice_lines[i]));
+        const char* line = notice_lines[first + i];
+        const int length = static_cast<int>(std::strlen(line));
         const int shown = std::min(length, writer_.columns());
         const int y = (writer_.rows() - count) / 2 + i;
         if (y < 0 || y >= writer_.rows()) continue;
         TerminalCell* row = writer_.frame_row(y) + (writer_.columns() - shown) / 2;
-        for (int x = 0; x < shown; ++x)
-            row[x].glyph = glyphs_.of(static_cast<std::uint8_t>(notice_lines[i][x]), pc::Font::game);
+        for (int x = 0; x < shown; ++x) row[x].glyph = glyphs_.of(static_cast<std::uint8_t>(line[x]), pc::Font::game);
     }
     send(writer_.render({}, CursorLook::hidden));
 }

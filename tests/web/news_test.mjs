@@ -44,7 +44,7 @@ function plainLines() {
 async function liveRegion() {
   const browser = await chromium.launch({executablePath: '/usr/bin/chromium', headless: true});
   try {
-    const page = await browser.newPage();
+    const page = await browser.newPage({locale: 'cs-CZ'});
     page.setDefaultTimeout(30000);
     page.on('pageerror', (error) => check(false, `no error on the page: ${error.message}`));
     // The font is held back until the first key waits, so that it ends the title at its

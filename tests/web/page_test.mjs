@@ -60,7 +60,7 @@ check(missing.length === 0, `no request is answered 404 (${missing.join(' ') || 
 finish();
 
 async function newPage(options = {}) {
-  const context = await browser.newContext({viewport: {width: 1024, height: 700}, ...options});
+  const context = await browser.newContext({viewport: {width: 1024, height: 700}, locale: 'cs-CZ', ...options});
   context.on('request', (request) => requests.push(request.url()));
   const page = await context.newPage();
   page.setDefaultTimeout(TIMEOUT_MS);

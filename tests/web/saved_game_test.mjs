@@ -48,7 +48,7 @@ try {
 finish();
 
 async function newPage(options = {}) {
-  const context = await browser.newContext({viewport: {width: 1024, height: 700}, ...options});
+  const context = await browser.newContext({viewport: {width: 1024, height: 700}, locale: 'cs-CZ', ...options});
   const page = await context.newPage();
   page.setDefaultTimeout(15000);
   page.on('pageerror', (error) => check(false, `no error on the page: ${error.message}`));

@@ -1,5 +1,5 @@
 // The page around the game: the canvas the host draws on, the keys it reads, the buttons and
-// taps of a touch screen, the screen as text for a screen reader and the text view, the
+// taps of a touch screen (the buttons from the game's own key labels), the screen as text for a screen reader and the text view, the
 // help, the font fetched from beside the page, and the start. Bundled in front of the
 // game's module script (emcc --pre-js), so Module, FS, HEAPU8 and callMain are the
 // module's own.
@@ -48,6 +48,7 @@ var kronobal = (function () {
 
     keyArrival(timeoutMs) {
       kronobalSavedGame.save();
+      makeButtons();
       if (keys.length > 0) return Promise.resolve();
       page.waitingForKey = true;
       return new Promise((resolve) => {
@@ -341,11 +342,62 @@ var kronobal = (function () {
     else pressNamed(' ');
   });
 
-  for (const button of document.querySelectorAll('#buttons button')) {
-    button.addEventListener('mousedown', (event) => event.preventDefault());  // keep the focus
-    button.addEventListener('click', () => pressNamed(button.dataset.key));
+  // The touch screen's buttons: the game's keys as its own labels name them, in the
+  // edition the game is played in (a kept game goes on in its own), then Esc, Enter, Space
+  // and the item letters the others leave. Made again whenever that edition changes.
+  let buttonsEdition = null;
+  function makeButtons() {
+    const lines = UTF8ToString(_kronobal_key_labels()).split('\n');
+    const edition = lines[0];
+    if (edition === buttonsEdition) return;
+    buttonsEdition = edition;
+    textView.lang = news.lang = edition;
+    const words = kronobalPageTexts.textsOf(edition);
+    const [take, examine, use, drop, inventory, boss, quit, north, south, east, west, up, down, yes, no] =
+      lines.slice(1).map((label) => {
+        const plain = label.replace(/~/g, '').replace(/!$/, '');
+        return {key: (label.match(/~(.)/) || ['', ''])[1].toLowerCase(),
+                name: plain.charAt(0) + plain.slice(1).toLowerCase()};
+      });
+    const box = document.getElementById('buttons');
+    box.textContent = '';
+    const add = (key, shown, small, label, className) => {
+      const button = document.createElement('button');
+      button.tabIndex = -1;
+      button.dataset.key = key;
+      button.setAttribute('aria-label', label);
+      if (className) button.className = className;
+      const b = document.createElement('b');
+      b.textContent = shown;
+      const note = document.createElement('small');
+      note.textContent = small;
+      button.append(b, note);
+      button.addEventListener('mousedown', (event) => event.preventDefault());  // keep the focus
+      button.addEventListener('click', () => pressNamed(button.dataset.key));
+      box.appendChild(button);
+    };
+    const command = (entry, arrow = '') =>
+      add(entry.key, entry.key.toUpperCase(), entry.name + arrow, `${entry.name} (${entry.key.toUpperCase()})`);
+    for (const entry of [take, examine, use, drop, inventory, quit]) command(entry);
+    command(north, ' ↑');
+    command(south, ' ↓');
+    command(east, ' →');
+    command(west, ' ←');
+    for (const entry of [up, down, boss]) command(entry);
+    add(yes.key, yes.key.toUpperCase(), words.yes, `${words.yes} (${yes.key.toUpperCase()})`);
+    add(no.key, no.key.toUpperCase(), words.no, `${words.no} (${no.key.toUpperCase()})`);
+    add('Escape', 'Esc', words.quitEsc, words.quitEscLabel);
+    add('Enter', '⏎', 'Enter', words.enterLabel);
+    add(' ', '␣', words.space, words.spaceLabel);
+    // The item menus' letters, A to L, where no other button has them.
+    const taken = new Set([...box.querySelectorAll('button')].map((button) => button.dataset.key));
+    for (const letter of 'abcdefghijkl') {
+      if (!taken.has(letter)) add(letter, letter.toUpperCase(), words.item, `${words.itemLabel} ${letter.toUpperCase()}`, 'letter');
+    }
   }
-  // Zpět is Backspace, which at a turn screen takes back the last turn.
+  document.getElementById('language-button').addEventListener('click', () => kronobalPageTexts.switchLanguage());
+
+  // Zpět (Undo) is Backspace, which at a turn screen takes back the last turn.
   const undoButton = document.getElementById('undo-button');
   undoButton.addEventListener('mousedown', (event) => event.preventDefault());
   undoButton.addEventListener('click', () => pressNamed('Backspace'));
@@ -420,7 +472,8 @@ var kronobal = (function () {
     Promise.all([font, kept]).then(([bytes, recording]) => {
       if (bytes !== null) FS.writeFile('zodid.fnt', new Uint8Array(bytes));
       page.state = 'running';
-      callMain([startTime(), ...kronobalSavedGame.mainArguments(recording)]);
+      callMain([startTime(), kronobalPageTexts.language, ...kronobalSavedGame.mainArguments(recording)]);
+      makeButtons();
     });
   };
 

@@ -10,7 +10,7 @@
 // blocked) or the game has grown past KEPT_GAME_MAX_BYTES, what was kept before goes too,
 // and the page says so. A kept game longer than that is never gone on with either: the
 // page says so and starts a new one, however the text came to be there. Bundled in front
-// of page.js.
+// of page.js, behind page_texts.js.
 
 var kronobalSavedGame = (function () {
   'use strict';
@@ -21,11 +21,7 @@ var kronobalSavedGame = (function () {
   // text at all under STORAGE_KEY fits in its memory (see docs/page.md).
   const KEPT_GAME_MAX_BYTES = 1024 * 1024;
 
-  const NOT_KEPT = {
-    full: 'Hru nelze uložit, úložiště prohlížeče je plné: po zavření stránky v ní nepůjde pokračovat.',
-    long: 'Hra je na uložení příliš dlouhá: po zavření stránky v ní nepůjde pokračovat.',
-    refused: 'Uložená hra je příliš dlouhá, nelze v ní pokračovat. Začíná nová hra.',
-  };
+  const texts = kronobalPageTexts.texts;
 
   let remember = false;  // the page's games are ones to keep (no fixed ?time=)
   let ours = false;      // what the storage holds is this page's game
@@ -63,7 +59,7 @@ var kronobalSavedGame = (function () {
   function say(why) {
     const line = document.getElementById('keeping');
     if (line === null) return;
-    line.textContent = why === null ? '' : NOT_KEPT[why];
+    line.textContent = why === null ? '' : texts.notKept[why];
     line.hidden = why === null;
   }
 
@@ -71,8 +67,9 @@ var kronobalSavedGame = (function () {
     return new TextEncoder().encode(text).length;
   }
 
-  // The question, over the picture: A, or Enter or Space on "Ano", goes on; N, Esc, or Enter
-  // or Space on "Ne" does not; a tap or a click answers too. A modal dialog: the page behind
+  // The question, over the picture, in the page's language: the letter of its first answer
+  // ("[A] Ano", "[Y] Yes"), or Enter or Space on it, goes on; the letter of the second, Esc,
+  // or Enter or Space on the second does not; a tap or a click answers too. A modal dialog: the page behind
   // it is inert, the focus starts on its first answer and Tab stays on its two.
   function question() {
     return new Promise((resolve) => {
@@ -81,9 +78,13 @@ var kronobalSavedGame = (function () {
       box.setAttribute('role', 'alertdialog');
       box.setAttribute('aria-modal', 'true');
       box.setAttribute('aria-labelledby', 'saved-game-question');
-      box.innerHTML = '<div><p id="saved-game-question">Pokračovat ve hře?</p>' +
-                      '<button data-answer="yes">[A] Ano</button> <button data-answer="no">[N] Ne</button></div>';
+      box.innerHTML = '<div><p id="saved-game-question"></p><button data-answer="yes"></button> ' +
+                      '<button data-answer="no"></button></div>';
+      box.querySelector('p').textContent = texts.keptQuestion;
       const answers = [...box.querySelectorAll('button')];
+      answers[0].textContent = texts.keptYes;
+      answers[1].textContent = texts.keptNo;
+      const [yesKey, noKey] = [texts.keptYes, texts.keptNo].map((label) => label.charAt(1).toLowerCase());
       const behind = [...document.body.children];
       let answered = false;
       for (const button of answers) button.addEventListener('click', () => answer(button.dataset.answer === 'yes'));
@@ -92,9 +93,9 @@ var kronobalSavedGame = (function () {
         event.stopImmediatePropagation();
         const key = event.key.toLowerCase();
         const focused = answers.indexOf(document.activeElement);
-        if (key === 'a' || key === 'n' || key === 'escape') {
+        if (key === yesKey || key === noKey || key === 'escape') {
           event.preventDefault();
-          answer(key === 'a');
+          answer(key === yesKey);
         } else if (key === 'enter' || key === ' ') {
           event.preventDefault();
           answer(focused !== 1);
