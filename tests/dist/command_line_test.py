@@ -38,7 +38,9 @@ class CommandLine(unittest.TestCase):
             for args in (["--bogus"], ["file"], ["-"], ["--record"], ["--record", ""],
                          ["--record", "a", "--record", "b"], ["--record", "a", "extra"], ["--no-shell", "extra"], ["--help=1"],
                          ["--bad\x1b[2J"], ["--continue"], ["--continue", ""], ["--continue", "a", "--continue", "b"],
-                         ["--record", "a", "--continue", "b"], ["--continue", "b", "--record", "a"]):
+                         ["--record", "a", "--continue", "b"], ["--continue", "b", "--record", "a"],
+                         ["--language"], ["--language", "de"], ["--language", ""], ["--language", "EN"],
+                         ["--language", "en", "--language", "cs"], ["--language", "en", "--continue", "b"]):
                 with self.subTest(program=name, args=args):
                     refused = run(program, *args)
                     self.assertEqual(refused.returncode, 64)
@@ -59,6 +61,28 @@ def run_on_a_terminal(*args, cwd=None, env=None):
         os.close(terminal)
         os.close(controller)
     return done
+
+
+class Languages(unittest.TestCase):
+    def test_the_script_host_refuses_an_unknown_language_in_one_line_with_status_64(self):
+        for args in (["--language", "de", "e"], ["--language"], ["--language", "cz", "e"]):
+            with self.subTest(args=args):
+                refused = run(SCRIPT, *args)
+                self.assertEqual((refused.returncode, refused.stdout), (64, ""))
+                self.assertEqual(refused.stderr.count("\n"), 1, refused.stderr)
+                self.assertTrue(refused.stderr.startswith("kronobal-script: --language takes en"), refused.stderr)
+
+    def test_the_language_chooses_the_edition_and_wins_over_the_script(self):
+        first_turn = "<Space> <Enter>"
+        for args, menu in ((["--language", "en"], "Take   EXamine"), (["--language", "cs"], "VEzmi   Prozkoumej"),
+                           ([], "VEzmi   Prozkoumej"), (["--language", "cs", "<language=en>"], "VEzmi   Prozkoumej"),
+                           (["<language=en>"], "Take   EXamine")):
+            with self.subTest(args=args):
+                keys = [a for a in args if a.startswith("<")]
+                options = [a for a in args if not a.startswith("<")]
+                shown = run(SCRIPT, "--time", "0", *options, " ".join(keys + [first_turn]))
+                self.assertEqual(shown.returncode, 2, shown.stderr)
+                self.assertIn(menu, shown.stdout)
 
 
 class FileNames(unittest.TestCase):
