@@ -224,7 +224,7 @@ void command_screen() {
 
 // One round of the title as show_title flies it.
 void title_cycle() {
-    kronobal::fly_text(4, pc::in_edition(kronobal::title_text));
+    kronobal::fly_text(4, kronobal::title_text);
     kronobal::fly_text(1, pc::in_edition(kronobal::subtitle_text));
     kronobal::fly_text(1, pc::in_edition(kronobal::maker_notice));
     pc::machine().host->present(pc::machine().screen);

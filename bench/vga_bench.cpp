@@ -66,7 +66,7 @@ void report_rasteriser() {
 // One cycle of the title, as show_title runs it: the title line with 4 ms a step, the
 // subtitle and the maker's notice with 1 (halved to none in 80 columns).
 void title_cycle() {
-    kronobal::fly_text(4, pc::in_edition(kronobal::title_text));
+    kronobal::fly_text(4, kronobal::title_text);
     kronobal::fly_text(1, pc::in_edition(kronobal::subtitle_text));
     kronobal::fly_text(1, pc::in_edition(kronobal::maker_notice));
 }

@@ -34,33 +34,35 @@ void move_chosen_item(ItemList<FromCapacity>& from, ItemList<ToCapacity>& to, co
 }
 
 void offer_to_take(RoomItems& here) {
-    if (refuse(count_items(inventory) >= INVENTORY_CAPACITY, {"\nUž máš toho dost!\n"_k, "\nUž máš toho dost!\n"_k}))
+    if (refuse(count_items(inventory) >= INVENTORY_CAPACITY,
+               {"\nUž máš toho dost!\n"_k, "\nYou have quite enough already!\n"_k}))
         return;
-    if (refuse(count_items(here) == 0, {"\nNení co vzít!\n"_k, "\nNení co vzít!\n"_k})) return;
-    move_chosen_item(here, inventory, {"\nO co máš zájem?\n"_k, "\nO co máš zájem?\n"_k},
+    if (refuse(count_items(here) == 0, {"\nNení co vzít!\n"_k, "\nThere is nothing to take!\n"_k})) return;
+    move_chosen_item(here, inventory, {"\nO co máš zájem?\n"_k, "\nWhat takes your fancy?\n"_k},
                      {"\n\nJakýmsi nedopatřením se stalo, že ~si's~ vzal ~nic~\n"_k,
-                      "\n\nJakýmsi nedopatřením se stalo, že ~si's~ vzal ~nic~\n"_k},
-                     {"\n\nVzal jsi tuto věc: ~%s~\n"_k, "\n\nVzal jsi tuto věc: ~%s~\n"_k});
+                      "\n\nBy some oversight it came about that ~you~ took ~nothing~\n"_k},
+                     {"\n\nVzal jsi tuto věc: ~%s~\n"_k, "\n\nYou took this thing: ~%s~\n"_k});
 }
 
 void offer_to_drop(RoomItems& here) {
-    if (refuse(count_items(inventory) == 0, {"\nCo chceš položit, ~dyť~ nic neneseš ~(~jojonejseš~)~!\n"_k,
-                                             "\nCo chceš položit, ~dyť~ nic neneseš ~(~jojonejseš~)~!\n"_k}))
+    if (refuse(count_items(inventory) == 0,
+               {"\nCo chceš položit, ~dyť~ nic neneseš ~(~jojonejseš~)~!\n"_k,
+                "\nWhat do you want to drop, ~when~ you carry nothing ~(~so there~)~!\n"_k}))
         return;
     if (refuse(count_items(here) >= ROOM_ITEM_CAPACITY,
-               {"\nNení tu nikde dost místa!\n"_k, "\nNení tu nikde dost místa!\n"_k}))
+               {"\nNení tu nikde dost místa!\n"_k, "\nThere is no room anywhere here!\n"_k}))
         return;
-    move_chosen_item(inventory, here, {"\nČeho se chceš zbavit?\n"_k, "\nČeho se chceš zbavit?\n"_k},
+    move_chosen_item(inventory, here, {"\nČeho se chceš zbavit?\n"_k, "\nWhat do you want to get rid of?\n"_k},
                      {"\n\nJakýmsi nedopatřením se stalo, ~že's~ položil ~nic~\n"_k,
-                      "\n\nJakýmsi nedopatřením se stalo, ~že's~ položil ~nic~\n"_k},
-                     {"\n\nPoložil jsi tuto věc: ~%s~\n"_k, "\n\nPoložil jsi tuto věc: ~%s~\n"_k});
+                      "\n\nBy some oversight it came about that ~you~ dropped ~nothing~\n"_k},
+                     {"\n\nPoložil jsi tuto věc: ~%s~\n"_k, "\n\nYou dropped this thing: ~%s~\n"_k});
 }
 
 void list_inventory() {
     print_marked(narrative_colors,
-                 in_edition({"\n\nSeznam věcí, které máš u sebe:\n\n"_k, "\n\nSeznam věcí, které máš u sebe:\n\n"_k}));
+                 in_edition({"\n\nSeznam věcí, které máš u sebe:\n\n"_k, "\n\nA list of the things you carry:\n\n"_k}));
     if (count_items(inventory) == 0) {
-        print_marked(narrative_colors, in_edition({"Máš u sebe ~nic~.\n"_k, "Máš u sebe ~nic~.\n"_k}));
+        print_marked(narrative_colors, in_edition({"Máš u sebe ~nic~.\n"_k, "You carry ~nothing~.\n"_k}));
         return;
     }
     for (ObjectId object : inventory.slots) {
@@ -71,23 +73,23 @@ void list_inventory() {
 
 void offer_to_examine() {
     // The question comes even when there is nothing to examine.
-    print_marked(narrative_colors, in_edition({"\nCo chceš prozkoumat?"_k, "\nCo chceš prozkoumat?"_k}));
+    print_marked(narrative_colors, in_edition({"\nCo chceš prozkoumat?"_k, "\nWhat do you want to examine?"_k}));
     const int entries = show_lettered_menu(inventory.slots);
     if (entries == 0) {
         print_marked(
             narrative_colors,
             in_edition(
                 {"\n\nCo chceš prozkoumat, když nic nemáš!\n\nAch ta ~Skleněná Róza~ a už v tak mladém věku."_k,
-                 "\n\nCo chceš prozkoumat, když nic nemáš!\n\nAch ta ~Skleněná Róza~ a už v tak mladém věku."_k}));
+                 "\n\nWhat do you want to examine, when you have nothing!\n\nAh, old ~Al Zheimer~ again, and at such a young age."_k}));
         return;
     }
     const ObjectId chosen = read_choice(inventory.slots, entries);
     if (chosen == NOTHING) {
-        print_marked(narrative_colors, in_edition({"\n\nNic jsi neprozkoumal!"_k, "\n\nNic jsi neprozkoumal!"_k}));
+        print_marked(narrative_colors, in_edition({"\n\nNic jsi neprozkoumal!"_k, "\n\nYou examined nothing!"_k}));
         return;
     }
     print_marked(narrative_colors,
-                 in_edition({"\n\nProzkoumal jsi tuto věc: ~%s~\n%s"_k, "\n\nProzkoumal jsi tuto věc: ~%s~\n%s"_k}),
+                 in_edition({"\n\nProzkoumal jsi tuto věc: ~%s~\n%s"_k, "\n\nYou examined this thing: ~%s~\n%s"_k}),
                  in_edition(object_names[chosen]), in_edition(object_descriptions[chosen]));
 }
 

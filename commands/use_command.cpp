@@ -56,18 +56,19 @@ static_assert(in_object_order(), "use_table is indexed by ObjectId");
 // Everything between the screen start and the final key wait.
 void offer_to_use(RoomId room) {
     if (count_items(inventory) == 0) {
-        print_marked(narrative_colors, in_edition({"\nCo chceš použít, ~dyť~ nic neneseš ~(~jojonejseš~)~!\n"_k,
-                                                   "\nCo chceš použít, ~dyť~ nic neneseš ~(~jojonejseš~)~!\n"_k}));
+        print_marked(narrative_colors,
+                     in_edition({"\nCo chceš použít, ~dyť~ nic neneseš ~(~jojonejseš~)~!\n"_k,
+                                 "\nWhat do you want to use, ~when~ you carry nothing ~(~so there~)~!\n"_k}));
         return;
     }
-    const ObjectId chosen = ask_for_object({"\nKterou věc chceš použít?\n"_k, "\nKterou věc chceš použít?\n"_k},
+    const ObjectId chosen = ask_for_object({"\nKterou věc chceš použít?\n"_k, "\nWhich thing do you want to use?\n"_k},
                                            inventory.slots, count_items(inventory),
                                            {"\n\nJakýmsi nedopatřením se stalo, ~že's~ použil ~nic~\n"_k,
-                                            "\n\nJakýmsi nedopatřením se stalo, ~že's~ použil ~nic~\n"_k});
+                                            "\n\nBy some oversight it came about that ~you~ used ~nothing~\n"_k});
     if (chosen == NOTHING) return;
     // Named before the effect runs, also when the effect only refuses.
     print_marked(narrative_colors,
-                 in_edition({"\n\nPoužil jsi tuto věc: ~%s~\n"_k, "\n\nPoužil jsi tuto věc: ~%s~\n"_k}),
+                 in_edition({"\n\nPoužil jsi tuto věc: ~%s~\n"_k, "\n\nYou used this thing: ~%s~\n"_k}),
                  in_edition(object_names[chosen]));
     if (const UseEffect effect = use_table[chosen].effect) effect(room, chosen);
 }

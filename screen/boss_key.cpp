@@ -15,7 +15,7 @@ void shell_escape() {
     if (!pc::run_command_interpreter()) {
         // One message for every way it can fail; only the character C, in either case, goes on.
         pc::stdout_write(in_edition({"Není dostatek paměti. Pokud je to nutné, pokračuj Alt-Ctrl-Del nebo 'C'.\n"_k,
-                                     "Není dostatek paměti. Pokud je to nutné, pokračuj Alt-Ctrl-Del nebo 'C'.\n"_k}));
+                                     "Not enough memory. If you must, continue with Alt-Ctrl-Del or 'C'.\n"_k}));
         while (key_letter(read_key()) != 'C') {
         }
     }

@@ -22,7 +22,7 @@ void show_title() {
     clear_screen(pc::LIGHT_GREY, pc::BLACK);
     // Every line sets its own mode, so each cycle draws its screen anew.
     pc::repeat_until_key([] {
-        fly_text(TITLE_STEP_MS, in_edition(title_text));
+        fly_text(TITLE_STEP_MS, title_text);
         fly_text(NOTICE_STEP_MS, in_edition(subtitle_text));
         fly_text(NOTICE_STEP_MS, in_edition(maker_notice));
     });
@@ -44,7 +44,7 @@ void show_ending() {
     scroll_screen_away();
 
     pc::repeat_until_key([] {
-        fly_text(ENDING_TITLE_STEP_MS, in_edition(title_text));
+        fly_text(ENDING_TITLE_STEP_MS, title_text);
         for (int line = 0; in_edition(credit_lines[line]) != nullptr && !pc::key_waiting(); ++line) {
             pc::pause_ms(BEFORE_TEXT_PAUSE_MS);
             fly_text(CREDIT_STEP_MS, in_edition(credit_lines[line]));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pc/edition.h"
+
 namespace {
 
 using record::parse_key_script;
@@ -153,6 +155,31 @@ TEST(KeyScript, AVersionOrACheckThatIsNoneIsAnError) {
         EXPECT_FALSE(parsed.version.has_value()) << c.text;
         EXPECT_TRUE(parsed.screens.empty()) << c.text;
     }
+}
+
+TEST(KeyScript, ALanguageNamesTheEditionOnceAndOnlyAKnownOne) {
+    EXPECT_EQ(parse_key_script("<version=1.0>\n<language=en>\n<time=0>\nt\n").edition, pc::Edition::english);
+    EXPECT_EQ(parse_key_script("s <language=cs> j").edition, pc::Edition::czech);
+    EXPECT_EQ(parse_key_script("<time=0>\ns\n").edition, std::nullopt) << "a recording without it is Czech";
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"<language=de>", "line 1: <language=L> takes en or cs, not <language=de>"},
+        {"<language=>", "line 1: <language=L> takes en or cs, not <language=>"},
+        {"<language=EN>", "line 1: <language=L> takes en or cs, not <language=EN>"},
+        {"<language=en>\n<language=en>", "line 2: a second <language=L>"},
+        {"<language=en>\ns\n<language=cs>", "line 3: a second <language=L>"},
+    };
+    for (const auto& c : cases) {
+        const record::KeyScript parsed = parse_key_script(c.text);
+        EXPECT_EQ(parsed.error, c.error) << c.text;
+        EXPECT_FALSE(parsed.edition.has_value()) << c.text;
+    }
+    // A recording cut in the line that says it is as if it had never said it.
+    const record::KeyScript cut = parse_key_script("<time=0>\ns\n<language=en> <Ent", record::CutLastLine::leave_out);
+    EXPECT_TRUE(cut.cut_last_line);
+    EXPECT_FALSE(cut.edition.has_value());
 }
 
 TEST(KeyScript, ALastLineCutShortTakesBackItsVersionAndItsCheck) {

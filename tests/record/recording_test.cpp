@@ -13,6 +13,7 @@
 #include "hosts/record/recording_host.h"
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
+#include "pc/edition.h"
 #include "pc/key_codes.h"
 #include "pc/machine.h"
 #include "tests/support/game_harness.h"
@@ -57,9 +58,11 @@ Recorded record_game(const std::vector<harness::TimedKey>& keys, bool shell_star
     return out;
 }
 
+// Replays in the recording's edition, as kronobal-script does, and leaves the game Czech.
 std::string replay(const std::string& text) {
     record::KeyScript parsed = record::parse_key_script(text);
     EXPECT_EQ(parsed.error, "");
+    pc::edition = parsed.edition.value_or(pc::Edition::czech);
     EXPECT_TRUE(parsed.start_time.has_value());
     harness::new_game();
     std::string final_screen;
@@ -74,6 +77,29 @@ std::string replay(const std::string& text) {
     return final_screen;
 }
 
+TEST(Recording, AGamePlayedInEnglishSaysSoAndReplaysInEnglish) {
+    std::vector<harness::TimedKey> keys = {{300, pc::KEYCODE_SPACE}};
+    for (const auto& key : keys_at(20000, "<Enter>")) keys.push_back(key);
+    for (const auto& key : keys_at(21500, "t")) keys.push_back(key);  // take, in English
+    pc::edition = pc::Edition::english;
+    const Recorded game = record_game(keys);
+    pc::edition = pc::Edition::czech;
+    std::istringstream lines(game.script);
+    std::string line;
+    for (int i = 0; i < 3; ++i) std::getline(lines, line);
+    EXPECT_EQ(line, "<language=en>");
+    EXPECT_NE(game.final_screen.find("A].....Cigarettes"), std::string::npos) << game.final_screen;
+    const std::string replayed = replay(game.script);
+    EXPECT_EQ(pc::edition, pc::Edition::english);
+    pc::edition = pc::Edition::czech;
+    EXPECT_EQ(replayed, game.final_screen);
+    // Without its language line the same keys are a Czech game, where t is no command.
+    std::string czech = game.script;
+    czech.erase(czech.find("<language=en>\n"), 14);
+    EXPECT_EQ(replay(czech).find("Cigarettes"), std::string::npos);
+    EXPECT_EQ(pc::edition, pc::Edition::czech);
+}
+
 TEST(Recording, TheScriptStartsWithTheStartTimeAndGivesEachKeyWithTheGameTimeBeforeIt) {
     std::vector<harness::TimedKey> keys = {{300, pc::KEYCODE_SPACE}};  // during the title's flight
     for (const auto& key : keys_at(20000, "<Enter>")) keys.push_back(key);
@@ -85,6 +111,8 @@ TEST(Recording, TheScriptStartsWithTheStartTimeAndGivesEachKeyWithTheGameTimeBef
     EXPECT_EQ(line[0], '#');
     std::getline(lines, line);
     EXPECT_EQ(line, std::string("<version=") + record::program_version() + ">");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "<language=cs>");
     std::getline(lines, line);
     EXPECT_EQ(line, "<time=" + std::to_string(harness::FIXED_TIME) + ">");
     std::vector<std::string> rest;

@@ -131,10 +131,11 @@ TEST(ScreenCheck, TheHashIsFnv1aOfTheWidthThenEachCellsCharacterAndColours) {
 TEST(ScreenCheck, ARecordingNamesItsVersionAndChecksEveryTurnScreenAndItsReplaySaysNothing) {
     const std::string recorded = record_game(played_keys);
     const std::vector<std::string> lines = lines_of(recorded);
-    ASSERT_GE(lines.size(), 3u);
+    ASSERT_GE(lines.size(), 4u);
     EXPECT_TRUE(lines[0].starts_with("# "));
     EXPECT_EQ(lines[1], std::string("<version=") + record::program_version() + ">");
-    EXPECT_TRUE(lines[2].starts_with("<time="));
+    EXPECT_EQ(lines[2], "<language=cs>");
+    EXPECT_TRUE(lines[3].starts_with("<time="));
     const Replayed replayed = replay(recorded);
     EXPECT_EQ(replayed.parting, "");
     // Turns after the intro, the take, the take, west, east, and the inventory's key.

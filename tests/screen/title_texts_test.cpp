@@ -28,7 +28,7 @@ struct Shape {
 };
 
 const Shape shapes[] = {
-    {"title", title_text, 1, false, false, 8, 8, true},
+    {"title", {{title_text, title_text}}, 1, false, false, 8, 8, true},
     // 42 characters: too long for 40 columns, so the subtitle always flies in 80.
     {"subtitle", subtitle_text, 1, false, false, 42, 42, true},
     // At most 35, so that the notice flies in 40 columns like the title.
@@ -84,7 +84,7 @@ TEST(TitleTexts, AreKamenickyBytesNotUtf8) {
     // A text that missed its conversion would show its accented letters as two box-drawing
     // characters each: UTF-8 leads every Czech letter with 0xC3 to 0xC5, which Kamenicky
     // draws as frame pieces (0xB0 to 0xDF), and no game text draws frames.
-    std::vector<pc::Text> texts = {title_text, subtitle_text, maker_notice, intro_text, winning_text};
+    std::vector<pc::Text> texts = {{{title_text, title_text}}, subtitle_text, maker_notice, intro_text, winning_text};
     texts.insert(texts.end(), credit_lines.begin(), credit_lines.end() - 1);
     for (const pc::Edition e : pc::editions)
         for (const pc::Text& each : texts) {

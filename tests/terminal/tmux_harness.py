@@ -165,7 +165,7 @@ class Pane:
                 raise AssertionError("the game did not start; the pane shows:\n" + self.text())
             time.sleep(0.05)
 
-    def start_game(self, timeout=20):
+    def start_game(self, timeout=20, intro_end=INTRO_LAST_WORDS):
         """Waits for the game, ends its title with a key and waits until the intro has
         ended and the game waits for the key that goes on. A key pressed during the title
         lets its round of three lines finish first. Returns the key read's mark (see
@@ -174,7 +174,7 @@ class Pane:
         if self.gated:
             open(self.path("ready"), "w").close()
         self.wait_for_game()
-        self.wait_for_text(INTRO_LAST_WORDS, timeout)
+        self.wait_for_text(intro_end, timeout)
         # Keys typed while the intro still rolls (its last line break and pause) are
         # thrown away, as they should be: the next key waits for the game's key read.
         return self.wait_for_key_read(timeout)

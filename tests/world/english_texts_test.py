@@ -19,16 +19,16 @@ import unittest
 
 GAME_FOLDERS = ("model", "screen", "world", "commands", "game")
 
-# The words of the English texts no dictionary knows: the brands, names and places of the
-# story, kept from the Czech because the reader gets them from their context.
+# The words of the English texts hunspell's dictionary does not know: the brands, names and
+# places of the story, kept from the Czech because the reader gets them from the context.
 NAMES = {
-    "Kronobal", "Vetrov", "Cil", "Poljot", "Megmet", "Trabant", "Spectrum", "Favorit", "Botas", "Pedro",
-    "Jawa", "Stakhanov", "Alexei", "Erben", "Hus", "Vltava", "Zevidu", "va", "zedo", "dil", "Cumu",
-    "Lang", "Ma", "Rumburak", "Kcs", "Jednota", "Rychta", "Moravia", "Moravian", "burcak", "Sberne",
-    "suroviny", "Antibzukol", "Protizihadlin", "slivovitz", "borovicka", "tuzemak", "utopenec", "utopenci",
-    "Rycsoft", "Rýčsoft", "Krokodyl", "Krokodylu", "Zlateho", "klice", "Zlatého", "klíče", "Lva", "soudruh",
-    "Sherpas", "Ukazka", "programu", "jazyce", "Ahoj", "jak", "se", "mas", "Dobre", "GoTo", "CLS", "REM",
-    "LCD", "Au", "Ag", "Fe", "JZD", "V",
+    # brands and names of the story
+    "Kronobal", "Vetrov", "Cil", "Metch", "metch", "Poljot", "Megmet", "Trabant", "Favorit", "Botas", "Jawa",
+    "Rychta", "tuzemak", "Spadesoft", "Gawpu", "Zevidu", "va", "zedo", "Antibuzzol", "Stingofix", "Zheimer",
+    # people and peoples the dictionary lacks
+    "Alexey", "Stakhanov", "Hussites", "Sherpas",
+    # the computer's volts, its BASIC, the boss key's Ctrl, the menu's key capitals
+    "1000V", "5V", "CLS", "GoTo", "Ctrl", "EXamine", "DOwn",
 }
 
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
