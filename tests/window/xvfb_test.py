@@ -29,11 +29,23 @@ STAGES = [
     (["v"], "v"),
     (["BackSpace"], "<Backspace>"),  # out of the meadow again: it takes back the last turn
 ]
+# The same turns in English: north, south with the arrow, what you carry, east, back.
+ENGLISH_STAGES = [
+    (["Return"], "<Enter>"),
+    (["Return"], "<Enter>"),
+    (["n"], "n"),
+    (["Down"], "<Down>"),
+    (["i"], "i"),
+    (["Return"], "<Enter>"),
+    (["e"], "e"),
+    (["BackSpace"], "<Backspace>"),
+]
 
 
-def script_picture(keys, folder):
+def script_picture(keys, folder, language="cs"):
     path = os.path.join(folder, "expected.png")
-    subprocess.run([SCRIPT, "--time", "0", "--picture", path, keys], cwd=TOP, capture_output=True, timeout=60)
+    subprocess.run([SCRIPT, "--language", language, "--time", "0", "--picture", path, keys], cwd=TOP,
+                   capture_output=True, timeout=60)
     return read_png(path)
 
 
@@ -104,8 +116,8 @@ class Window(unittest.TestCase):
         self.addCleanup(lambda: self.failed or shutil.rmtree(self.folder, ignore_errors=True))
         self.failed = False
 
-    def start_game(self):
-        game = subprocess.Popen([GAME], cwd=TOP, env=self.display.env, stdin=subprocess.DEVNULL,
+    def start_game(self, *args):
+        game = subprocess.Popen([GAME, *args], cwd=TOP, env=self.display.env, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.addCleanup(game.stderr.close)
         self.addCleanup(lambda: game.poll() is None and game.kill())
@@ -120,21 +132,28 @@ class Window(unittest.TestCase):
         write_png(os.path.join(self.folder, "expected.png"), picture)
         self.fail("the window never showed %s; it shows %s" % (what, saved))
 
-    def test_keys_play_turns_and_the_window_shows_the_vga_picture_at_its_scale(self):
-        game, window = self.start_game()
+    def play(self, stages, language):
+        game, window = self.start_game("--language", language)
         # 1600x1200 holds the 4:3 picture twice: 1440x1080.
         self.assertEqual(self.display.geometry(window)[2:], (1440, 1080))
         shown = WindowPicture(self.display, window)
         typed = ""
-        for xdotool_keys, script_keys in STAGES:
+        for xdotool_keys, script_keys in stages:
             self.display.keys(*xdotool_keys)
             typed += " " + script_keys
-            self.wait_for_picture(game, shown, script_picture(typed, self.folder), "the screen after" + typed)
+            self.wait_for_picture(game, shown, script_picture(typed, self.folder, language),
+                                  "the screen after" + typed)
             # The intro is complete during its last line break's pause, while keys are still
             # thrown away: the next key waits for the game's key read.
             self.display.wait_for_key_read(game)
         self.display.close_window(window)
         self.assertEqual(game.wait(timeout=10), 0, game.stderr.read())
+
+    def test_keys_play_turns_and_the_window_shows_the_vga_picture_at_its_scale(self):
+        self.play(STAGES, "cs")
+
+    def test_in_english_the_window_shows_the_english_edition_as_kronobal_script_does(self):
+        self.play(ENGLISH_STAGES, "en")
 
     def test_a_signal_ends_the_game_by_that_signal(self):
         for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):

@@ -52,7 +52,7 @@ var kronobalPageTexts = (function () {
     přepne obraz na text, který se dá zvětšit a který čte i čtečka obrazovky: ta ohlásí, co je na obrazovce nového,
     vždy když hra čeká na klávesu. Tlačítko <b>EN</b> přepne hru do angličtiny a stránka si to zapamatuje. Po konci
     hry začne novou hru kterákoli klávesa nebo ťuknutí.</p>
-  <p class="english" lang="en">The game in English: the button <b>EN</b> at the top switches to it.</p>`,
+  <p class="other-language" lang="en">The game in English: the button <b>EN</b> at the top switches to it.</p>`,
       notKept: {
         full: 'Hru nelze uložit, úložiště prohlížeče je plné: po zavření stránky v ní nepůjde pokračovat.',
         long: 'Hra je na uložení příliš dlouhá: po zavření stránky v ní nepůjde pokračovat.',
@@ -63,7 +63,7 @@ var kronobalPageTexts = (function () {
       keptNo: '[N] Ne',
     },
     en: {
-      description: 'Kronobal, a Czech text adventure from the days of DOS: a time traveller stranded in the distant past.',
+      description: 'Kronobal, a Czech text adventure from the days of DOS: a time traveler stranded in the distant past.',
       help: 'Help',
       textView: 'Text instead of the picture',
       fullscreen: 'Full screen',
@@ -73,9 +73,9 @@ var kronobalPageTexts = (function () {
       languageTitle: 'Hrát česky',
       quitEsc: 'quit',
       quitEscLabel: 'Quit (Esc)',
-      enterLabel: 'The Enter key',
+      enterLabel: 'Enter key',
       space: 'space',
-      spaceLabel: 'Space',
+      spaceLabel: 'Space bar',
       item: 'item',
       itemLabel: 'Item',
       yes: 'Yes',
@@ -85,30 +85,31 @@ var kronobalPageTexts = (function () {
       newGame: 'New game',
       close: 'Close (Esc)',
       helpHtml: `
-  <p>One key is all an action takes, in either case: the highlighted letter in the menu line or of an exit. On a
-    touch screen, tap a highlighted letter, an exit or a menu entry; a tap anywhere else works as Space.</p>
+  <p>One key is all an action takes (upper or lower case alike): the highlighted letter in the menu line or of
+    an exit. On a touch screen, tap a highlighted letter, an exit or a menu entry; a tap anywhere else works as
+    Space.</p>
   <table>
     <tr><th>key</th><th>what it does</th></tr>
-    <tr><td><kbd>T</kbd></td><td>take something (<i>Take</i>): shows what lies here; choose its letter, then press Enter</td></tr>
-    <tr><td><kbd>X</kbd></td><td>examine something you carry (<i>eXamine</i>)</td></tr>
+    <tr><td><kbd>T</kbd></td><td>take a thing (<i>Take</i>): shows what lies here; choose the thing's letter, then press Enter</td></tr>
+    <tr><td><kbd>X</kbd></td><td>examine something you carry (<i>EXamine</i>)</td></tr>
     <tr><td><kbd>U</kbd></td><td>use something you carry (<i>Use</i>)</td></tr>
-    <tr><td><kbd>D</kbd></td><td>drop something (<i>Drop</i>)</td></tr>
+    <tr><td><kbd>D</kbd></td><td>drop a thing (<i>Drop</i>)</td></tr>
     <tr><td><kbd>I</kbd></td><td>what you carry (<i>Inventory</i>)</td></tr>
-    <tr><td><kbd>N S E W</kbd>, the arrows</td><td>walk north, south, east, west</td></tr>
-    <tr><td><kbd>P O</kbd></td><td>climb up, down (<i>uP, dOwn</i>)</td></tr>
+    <tr><td><kbd>N S E W</kbd>, arrows</td><td>walk north, south, east, west</td></tr>
+    <tr><td><kbd>P O</kbd></td><td>climb up, climb down (<i>UP, DOwn</i>)</td></tr>
     <tr><td><kbd>B</kbd></td><td>the boss key (<i>Anti-Boss!</i>); in a browser the game only says it cannot; <kbd>C</kbd> takes you back</td></tr>
     <tr><td><kbd>Q</kbd>, <kbd>Esc</kbd></td><td>quit the game (<i>Quit!</i>); it asks first, and you answer <kbd>Y</kbd> or <kbd>N</kbd></td></tr>
-    <tr><td><kbd>Backspace</kbd>, <b>Undo</b></td><td>takes back the last turn, again and again as far as the first</td></tr>
+    <tr><td><kbd>Backspace</kbd>, <b>Undo</b></td><td>takes back the last turn; each further press takes back one more, as far as the first</td></tr>
   </table>
-  <p>Any key ends the title screen (once its three lines have landed) and the intro. <b>Aa</b> switches the picture
-    to text, which can be enlarged and which a screen reader reads too: it announces what is new whenever the game
-    waits for a key. <b>CS</b> switches the game to Czech, and the page remembers it. When a game is over, any key or
-    tap starts a new one.</p>
-  <p class="english" lang="cs">Hra česky: přepne ji tlačítko <b>CS</b> nahoře.</p>`,
+  <p>Any key ends the title screen (once its three lines have landed) and the intro. The <b>Aa</b> button
+    switches the picture to text, which can be enlarged and which a screen reader reads too: it announces what is
+    new on the screen whenever the game waits for a key. The <b>CS</b> button switches the game to Czech, and the
+    page remembers it. When a game is over, any key or tap starts a new one.</p>
+  <p class="other-language" lang="cs">Hra je i česky, se svými klávesami: přepne ji tlačítko <b>CS</b> nahoře.</p>`,
       notKept: {
-        full: 'The game cannot be kept, the browser\'s storage is full: once the page is closed, it cannot go on.',
-        long: 'The game is too long to keep: once the page is closed, it cannot go on.',
-        refused: 'The kept game is too long to go on with. A new game begins.',
+        full: 'The game cannot be kept, the browser\'s storage is full: once the page is closed it cannot be continued.',
+        long: 'The game is too long to keep: once the page is closed it cannot be continued.',
+        refused: 'The kept game is too long to continue. A new game begins.',
       },
       keptQuestion: 'Continue the game?',
       keptYes: '[Y] Yes',
