@@ -28,6 +28,7 @@ void ReplayingHost::hand_over() {
                                .last_key_ms = replay_.last_press_ms(),
                                .waited = waited_};
     live_.emplace(*player_, fd_, so_far);
+    live_->limit_to(limit_bytes_);
     fd_ = -1;
     if (shown_ != nullptr) live_->present(*shown_);
 }

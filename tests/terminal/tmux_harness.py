@@ -107,7 +107,8 @@ class Pane:
         config = os.path.join(self.dir, "tmux.conf")
         with open(config, "w") as f:
             f.write("set -g status off\nset -g default-terminal tmux-256color\nset -g escape-time 0\n")
-        environment = dict(UTF8, KRONOBAL_TEST_MARK=uuid.uuid4().hex)
+        # The game keeps its game in a state folder of the pane's own, never the tester's.
+        environment = dict(UTF8, KRONOBAL_TEST_MARK=uuid.uuid4().hex, XDG_STATE_HOME=os.path.join(self.dir, "state"))
         environment.update(env or {})  # a value of None removes the variable
         self.mark = environment["KRONOBAL_TEST_MARK"]
         unset = ["-u " + k for k, v in environment.items() if v is None]
