@@ -91,6 +91,8 @@ void RecordedPlay::take_up_kept_game() {
 
 int RecordedPlay::run(pc::Host& host, off_t limit_bytes) {
     ended_ = false;
+    // The world as at program start, whatever a look ahead at a recording left in it.
+    if (game_.restart) game_.restart();
     const auto game = [this] {
         const int status = game_.run();
         ended_ = true;
@@ -105,7 +107,6 @@ int RecordedPlay::run(pc::Host& host, off_t limit_bytes) {
             late_refusal_ = "cannot continue " + start::quote_file_name(continue_path_) + ": cutting its end: " + why;
             return refusal_ = EXIT_CANT_CREATE;
         }
-        game_.restart();
         ReplayingHost replaying(continuation_->recording, &host, fd);
         replaying.limit_to(limit_bytes);
         const int status = pc::run_machine(replaying, game);
@@ -141,10 +142,8 @@ int RecordedPlay::play_kept(pc::Host& host) {
         if (const std::string why = kept_->set_aside(); !why.empty()) {
             not_kept_ = "the kept game could not be set aside: " + why;
             kept_.reset();
-            game_.restart();
             return run(host, -1);
         }
-        game_.restart();
     } else if (kept_->has_kept_game()) {
         // Won or quit, and left there by a game that ended before it could say so: it goes.
         // One that cannot go on at all is kept aside, for the player to look at.
