@@ -290,3 +290,43 @@ def processes_marked(marker):
         if wanted in environment and process_alive(int(entry)):
             found.append(int(entry))
     return found
+
+
+# The game blocks for a key in ppoll() with no timeout: its third argument, the timeout's
+# address, is 0 then and only then (a pause or a look for a key gives one).
+PPOLL = {"x86_64": 271, "aarch64": 73}.get(os.uname().machine)
+
+
+def game_pids(pane, name="kronobal"):
+    """The pids of the programs called `name` that the pane started."""
+    found = []
+    for pid in processes_marked(pane.mark):
+        try:
+            with open("/proc/%d/comm" % pid) as f:
+                if f.read().strip() == name:
+                    found.append(pid)
+        except OSError:
+            pass
+    return found
+
+
+def blocked_in_key_read(pid):
+    try:
+        with open("/proc/%d/syscall" % pid) as f:
+            fields = f.read().split()
+    except OSError:
+        return False
+    return len(fields) > 3 and fields[0] == str(PPOLL) and int(fields[3], 16) == 0
+
+
+def wait_for_key_read(pane, timeout=20, name="kronobal"):
+    """Waits until the pane's game waits for a key (blocked in its key read, everything
+    before it drawn and written); returns its pid."""
+    end = time.monotonic() + timeout
+    while True:
+        for pid in game_pids(pane, name):
+            if blocked_in_key_read(pid):
+                return pid
+        if time.monotonic() > end:
+            raise AssertionError("the game never waited for a key; the pane shows:\n" + pane.text())
+        time.sleep(0.02)
