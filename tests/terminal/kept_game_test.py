@@ -7,7 +7,6 @@ says so. And a recording in use is refused by a second program, its bytes untouc
 import os
 import shutil
 import stat
-import subprocess
 import sys
 import tempfile
 import unittest
