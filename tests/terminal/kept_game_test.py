@@ -17,7 +17,8 @@ KRONOBAL, SCRIPT = sys.argv[1:3]
 del sys.argv[1:3]
 
 QUESTION = "Pokračovat ve hře? [A/N]"
-ROOM_0 = "Věci, které vidíš:"
+ROOM_0 = "Věci, které vidíš:"  # every turn's
+ARRIVAL = "Ocitl ses v neznámém čase"
 FOREST = "Došel jsi do hlubokého lesa."
 NOT_KEPT = "kronobal: this game was not kept: another game is being kept in "
 
@@ -97,7 +98,7 @@ class KeptGame(unittest.TestCase):
         self.assertEqual(asked[23], QUESTION, "on the screen's 24th row, as the quit question")
         press(second, "a")
         second.wait_for(lambda _: shown(second) == left_at, 10, "the screen the game was left at")
-        press(second, "v", ROOM_0)  # and it plays on, kept on into the same file
+        press(second, "v", ARRIVAL)  # and it plays on, kept on into the same file
         wait_for_key_read(second)
         both = self.read_kept()
         self.assertTrue(both.startswith(kept))
