@@ -225,9 +225,8 @@ void report_kept_game_size(int think_ms) {
     std::printf(
         "a kept game, the walkthrough with %d ms before each key (%s): %lld bytes for %zu keys in %ld turns, %.1f "
         "bytes a turn; 1 MB keeps %.0f turns\n",
-        think_ms, kronobal::game_won != 0 ? "won" : "not won", static_cast<long long>(info.st_size), keys.size(),
-        turns, per_turn,
-        static_cast<double>(record::KEPT_GAME_MAX_BYTES) / per_turn);
+        think_ms, kronobal::game_won != 0 ? "won" : "not won", static_cast<long long>(info.st_size), keys.size(), turns,
+        per_turn, static_cast<double>(record::KEPT_GAME_MAX_BYTES) / per_turn);
 }
 
 int main() {

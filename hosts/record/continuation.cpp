@@ -147,6 +147,7 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
         if (cut_at == std::string_view::npos)
             return refuse({EXIT_NOT_A_RECORDING, "not a recording as kronobal writes it: the quit shares a line"});
         out.keep_bytes = cut_at;
+        out.quit = true;
         recording.keys.resize(quit);
         std::erase_if(recording.delays, [quit](const script::KeyDelay& delay) { return delay.key_index >= quit; });
         std::erase_if(recording.shells, [quit](const script::ShellRun& run) { return run.key_index > quit; });

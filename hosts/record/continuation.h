@@ -34,6 +34,7 @@ struct Continuation {
     int fd = -1;          // the file, open for appending and locked; the caller closes it or hands it on
     bool ended = false;   // refused because its game was won or quit before its first turn
     bool in_use = false;  // refused because another program holds its lock
+    bool quit = false;    // its game was quit: it goes on from the turn before the quit
 };
 
 // Whether the recording is replayed once with no one watching before the game goes on, to

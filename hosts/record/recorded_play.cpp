@@ -78,7 +78,10 @@ void RecordedPlay::take_up_kept_game() {
     }
     if (!kept_->has_kept_game()) return;
     Continuation found = prepare_continuation(kept_->kept_game_path(), game_);
-    if (found.refusal == 0) {
+    if (found.refusal == 0 && found.quit) {
+        // Quit, and left there by a program that ended before it could forget it.
+        close(found.fd);
+    } else if (found.refusal == 0) {
         continuation_ = std::move(found);
         continue_path_ = kept_->kept_game_path();
     } else if (found.in_use) {

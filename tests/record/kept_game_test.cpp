@@ -219,15 +219,24 @@ TEST(KeptGame, AGameWonOrQuitIsNoLongerKept) {
         EXPECT_EQ(ended.said, "") << c.what;
         EXPECT_FALSE(asks(play_kept(keys_at(first_session)))) << c.what << ": no question at the next start";
     }
-    // A won game left there by a program that ended during the credits: no question either.
-    StateHome state;
-    mkdir((state.dir.path + "/state").c_str(), 0700);
-    mkdir(state.folder().c_str(), 0700);
-    state.dir.write("state/kronobal/game.keys", "<time=1000000000>\n<+10ms> <Space>\n<+20000ms> <Enter>\n<+900ms> α\n");
-    const Session next = play_kept(keys_at(first_session));
-    EXPECT_FALSE(asks(next));
-    EXPECT_EQ(next.said, "");
-    EXPECT_EQ(read_file(state.kept()).find(" α\n"), std::string::npos) << "a new game in its place";
+    // Left there by a program that ended before it could forget it (during the credits,
+    // or just after the quit's answer): no question either, and a new game in its place.
+    const struct {
+        const char* what;
+        const char* kept;
+    } left[] = {{"won", "<time=1234567890>\n<+10ms> <Space>\n<+20000ms> <Enter>\n<+900ms> α\n"},
+                {"quit", "<time=1234567890>\n<+10ms> <Space>\n<+20000ms> <Enter>\n<+900ms> K\n<+900ms> A\n"}};
+    for (const auto& c : left) {
+        StateHome state;
+        mkdir((state.dir.path + "/state").c_str(), 0700);
+        mkdir(state.folder().c_str(), 0700);
+        state.dir.write("state/kronobal/game.keys", c.kept);
+        const Session next = play_kept(keys_at(first_session));
+        EXPECT_FALSE(asks(next)) << c.what;
+        EXPECT_EQ(next.said, "") << c.what;
+        EXPECT_EQ(read_file(state.kept()).find("<time=1234567890>"), std::string::npos) << c.what;
+        EXPECT_FALSE(std::ifstream(state.kept_before()).good()) << c.what;
+    }
 }
 
 TEST(KeptGame, ASecondProgramPlaysUnkeptAndSaysSoWhenItEnds) {
