@@ -1,6 +1,7 @@
 #include "hosts/start/command_line.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "hosts/start/quoting.h"
 
@@ -19,7 +20,8 @@ Options read_command_line(const Program& program, int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::printf(
-                "usage: %s [--record FILE | --continue FILE | --no-save] [--no-shell]%s\n"
+                "usage: %s [--record FILE | --continue FILE | --no-save]\n"
+                "       %*s [--no-shell]%s\n"
                 "%s\n"
                 "  --record FILE    write the game as it is played to FILE, a new file, as a key\n"
                 "                   script; kronobal-script -f FILE replays it\n"
@@ -33,7 +35,8 @@ Options read_command_line(const Program& program, int argc, char** argv) {
                 "  --help           show this help\n"
                 "  --version        show the version\n"
                 "The manual: man 6 kronobal.\n",
-                program.name, program.plays_plain ? " [--plain]" : "", program.summary,
+                program.name, static_cast<int>(std::strlen(program.name)), "", program.plays_plain ? " [--plain]" : "",
+                program.summary,
                 program.plays_plain ? "  --plain          the game as plain lines of text, without escape sequences:\n"
                                       "                   for screen readers, braille, serial lines, editors\n"
                                     : "");
