@@ -150,7 +150,11 @@ int RecordedPlay::play_kept(pc::Host& host) {
     } else if (kept_->has_kept_game()) {
         // Won or quit, and left there by a game that ended before it could say so: it goes.
         // One that cannot go on at all is kept aside, for the player to look at.
-        if (unreadable_kept_.empty() || !kept_->set_aside().empty()) kept_->forget();
+        if (!unreadable_kept_.empty() && kept_->set_aside().empty()) {
+            set_aside_ = true;
+        } else {
+            kept_->forget();
+        }
     }
     std::string why;
     fd_ = kept_->start_new(why);
@@ -168,8 +172,8 @@ void RecordedPlay::report_stop() const {
     const char* name = program_.c_str();
     if (!late_refusal_.empty()) std::fprintf(stderr, "%s: %s\n", name, late_refusal_.c_str());
     if (!unreadable_kept_.empty())
-        std::fprintf(stderr, "%s: the kept game could not go on (%s), so a new one began; the old one is now %s\n",
-                     name, unreadable_kept_.c_str(), KEPT_GAME_BEFORE);
+        std::fprintf(stderr, "%s: the kept game could not go on (%s), so a new one began%s\n", name,
+                     unreadable_kept_.c_str(), set_aside_ ? "; the old one is now game.keys.old" : "");
     if (kept_) {
         // A game won or quit is no longer kept: how far it was kept does not matter then.
         if (!ended_ && limit_reached_)

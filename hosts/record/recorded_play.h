@@ -70,6 +70,7 @@ class RecordedPlay {
     std::string continue_path_;
     std::unique_ptr<KeptFolder> kept_;  // the state folder, locked, when the game is kept
     std::string unreadable_kept_;       // why the kept game found could not go on
+    bool set_aside_ = false;            // and it was kept aside as KEPT_GAME_BEFORE
     bool ended_ = false;                // the game was won or quit, not cut short by its host
     bool limit_reached_ = false;
     std::string error_;

@@ -239,6 +239,22 @@ TEST(KeptGame, AGameWonOrQuitIsNoLongerKept) {
     }
 }
 
+TEST(KeptGame, AKeptGameThatCannotGoOnIsSetAsideAndANewOneBegins) {
+    StateHome state;
+    mkdir((state.dir.path + "/state").c_str(), 0700);
+    mkdir(state.folder().c_str(), 0700);
+    const std::string broken = "<time=1000000000>\n<+10ms> <Nokey>\n";
+    state.dir.write("state/kronobal/game.keys", broken);
+    const Session next = play_kept(keys_at(first_session));
+    EXPECT_FALSE(asks(next));
+    EXPECT_EQ(read_file(state.kept_before()), broken);
+    EXPECT_NE(read_file(state.kept()).find(" Z\n"), std::string::npos) << "the new game kept";
+    EXPECT_EQ(next.said.find("kronobal: the kept game could not go on (cannot continue "), 0u) << next.said;
+    EXPECT_NE(next.said.find("line 2"), std::string::npos) << next.said;
+    EXPECT_NE(next.said.find("; the old one is now game.keys.old\n"), std::string::npos) << next.said;
+    EXPECT_EQ(next.said.find('\n'), next.said.size() - 1) << "one line";
+}
+
 TEST(KeptGame, ASecondProgramPlaysUnkeptAndSaysSoWhenItEnds) {
     StateHome state;
     play_kept(keys_at(first_session));
