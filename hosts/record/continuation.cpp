@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "hosts/record/file_lock.h"
 #include "hosts/record/recording_host.h"
 #include "hosts/record/replaying_host.h"
 #include "hosts/record/script_input.h"
@@ -51,7 +52,10 @@ int open_for_reading(const std::string& path, Refusal& refusal) {
     return fd;
 }
 
-// The same file again, to append to; never another one put in its place meanwhile.
+const char* const IN_USE = "another game is playing it (it is locked)";
+
+// The same file again, to append to; never another one put in its place meanwhile. The
+// lock passes from the reading descriptor to this one.
 int open_for_appending(const std::string& path, int read_fd, Refusal& refusal) {
     const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
@@ -64,6 +68,14 @@ int open_for_appending(const std::string& path, int read_fd, Refusal& refusal) {
         read_info.st_ino != write_info.st_ino) {
         close(fd);
         refusal = {EXIT_CANT_READ, "it was replaced while being read"};
+        return -1;
+    }
+    // Two descriptors of one file do not share a lock: the reading one lets go first. A
+    // program that takes it up in that moment has it, and this one refuses.
+    give_back_lock(read_fd);
+    if (!take_lock(fd)) {
+        close(fd);
+        refusal = {EXIT_CANT_CREATE, IN_USE};
         return -1;
     }
     return fd;
@@ -95,6 +107,11 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
     Refusal refusal{0, ""};
     read_fd = open_for_reading(path, refusal);
     if (read_fd < 0) return refuse(refusal);
+    // Before anything is read: what another program is writing is not this one's to read.
+    if (!take_lock(read_fd)) {
+        out.in_use = true;
+        return refuse({EXIT_CANT_CREATE, IN_USE});
+    }
     std::string text;
     refusal = read_whole(read_fd, text);
     if (refusal.status != 0) return refuse(refusal);
@@ -108,6 +125,7 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
 
     const long taken =
         look == LookAhead::replay ? keys_taken_by_game(recording, game, start::quote_file_name(path), out.parting) : -1;
+    out.ended = look == LookAhead::replay && (game.won() || (taken >= 0 && taken < 2));
     if (look == LookAhead::replay && game.won())
         return refuse({EXIT_NOT_A_RECORDING, "that game was won; there is nothing left to play"});
     if (taken >= 0) {
@@ -125,6 +143,7 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
             return refuse({EXIT_NOT_A_RECORDING, "not a recording as kronobal writes it: the quit shares a line"});
         const std::size_t quit = keys - 2;
         out.keep_bytes = quit_line.start;
+        out.quit = true;
         recording.keys.resize(quit);
         std::erase_if(recording.delays, [quit](const KeyDelay& delay) { return delay.key_index >= quit; });
         std::erase_if(recording.shells, [quit](const ShellRun& run) { return run.key_index > quit; });

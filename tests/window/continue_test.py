@@ -85,6 +85,19 @@ class ContinuedWindow(unittest.TestCase):
         kept = quit_game[:quit_game.rindex("\n", 0, quit_game.rindex("ms> k\n")) + 1]  # up to the quit's line
         self.assertTrue(both.startswith(kept), both)
 
+    def test_without_a_display_the_file_is_left_as_it_was(self):
+        # A quit at its end would be cut off as the game began: it never begins.
+        quit_game = "<time=1000000000>\n<+300ms> <Space>\n<+9000ms> <Enter>\n<+2000ms> k\n<+500ms> a\n"
+        with open(os.path.join(self.folder, "game.keys"), "w") as f:
+            f.write(quit_game)
+        bare = {k: v for k, v in self.display.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        result = subprocess.run([GAME, "--continue", "game.keys"], cwd=self.folder, env=bare,
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=30)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+        with open(os.path.join(self.folder, "game.keys")) as f:
+            self.assertEqual(f.read(), quit_game)
+
 
 if __name__ == "__main__":
     if missing_tools():
