@@ -51,6 +51,7 @@ Rect usable_bounds(int display) {
 // and unknown on Wayland, where the window draws its own).
 Frame frame_of(SDL_Window* window) {
     Frame frame;
+    SDL_PumpEvents();
     if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
     return frame;
 }
@@ -69,16 +70,17 @@ std::optional<WindowParts> open_window() {
     parts.window = SDL_CreateWindow("Kronobal", unframed.x, unframed.y, unframed.width, unframed.height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (parts.window == nullptr) return cannot_open("window", parts);
-    // The usable area counts no title bar: with the frame around it the window may not fit,
-    // and then its bottom rows, the menu line, would be off the screen.
-    if (const Rect framed = opening_place(usable, frame_of(parts.window)); framed != unframed) {
-        SDL_SetWindowSize(parts.window, framed.width, framed.height);
-        SDL_SetWindowPosition(parts.window, framed.x, framed.y);
-    }
     // No vsync: the host paces its frames itself, and a present that waited for the
     // monitor would hold the game up between two of its pauses.
     parts.renderer = SDL_CreateRenderer(parts.window, -1, 0);
     if (parts.renderer == nullptr) return cannot_open("renderer", parts);
+    // The usable area counts no title bar: with the frame around it the window may not fit,
+    // and then its bottom rows, the menu line, would be off the screen. Measured once the
+    // renderer is made, which may have made the window anew.
+    if (const Rect framed = opening_place(usable, frame_of(parts.window)); framed != unframed) {
+        SDL_SetWindowSize(parts.window, framed.width, framed.height);
+        SDL_SetWindowPosition(parts.window, framed.x, framed.y);
+    }
     parts.picture = SDL_CreateTexture(parts.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                       vga::PICTURE_WIDTH, vga::PICTURE_HEIGHT);
     if (parts.picture == nullptr) return cannot_open("texture", parts);
