@@ -28,7 +28,7 @@ def x_tool(display, *command):
 def window_place(display, window):
     """x, y, width, height of a window's inside on the screen, a window manager's frame
     around it or not (xdotool's position adds the frame's offset once more)."""
-    out = x_tool(display, "xwininfo", "-id", str(window))
+    out = x_tool(display, "xwininfo", *(["-root"] if window == "root" else ["-id", str(window)]))
     value = dict(re.findall(r"^\s*(Absolute upper-left [XY]|Width|Height):\s*(-?\d+)", out, re.M))
     return tuple(int(value[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
@@ -83,11 +83,17 @@ class Game:
 
     def wait_for_first_frame(self):
         """Until the game has drawn into the window: before that a click has no screen to
-        press on."""
+        press on. The pointer, which Xvfb draws into the screen, waits in the corner."""
+        self.display.xdotool("mousemove", "0", "0")
+        _, _, screen_width, screen_height = window_place(self.display, "root")
         deadline = time.monotonic() + 30
         while True:
+            # Where it first opens, before it is made to fit, it may reach past the screen.
             x, y, width, height = self.place()
-            if any(read_xwd(self.display.screen_file, x, y, width, height).pixels):
+            left, top = max(x, 0), max(y, 0)
+            right, bottom = min(x + width, screen_width), min(y + height, screen_height)
+            if right > left and bottom > top and any(
+                    read_xwd(self.display.screen_file, left, top, right - left, bottom - top).pixels):
                 return
             if time.monotonic() > deadline:
                 raise AssertionError("the window stays black")
@@ -100,7 +106,11 @@ class Game:
         deadline = time.monotonic() + 30
         while not self.shown.matches(picture):
             if time.monotonic() > deadline:
-                raise AssertionError("the window never showed " + what)
+                saved = tempfile.mkdtemp(prefix="kronobal-window-click-failed-")
+                self.shown.save(os.path.join(saved, "window.png"))
+                shutil.copy(os.path.join(self.folder, "expected.png"), saved)
+                raise AssertionError("the window never showed %s; it shows %s/window.png, at %s; %s" %
+                                     (what, saved, self.place(), self.display.xdotool("getmouselocation")))
             time.sleep(0.1)
         wait_for_key_read(self.process.pid)
 
