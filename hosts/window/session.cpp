@@ -47,8 +47,9 @@ Rect usable_bounds(int display) {
     return {.x = usable.x, .y = usable.y, .width = usable.w, .height = usable.h};
 }
 
-// The window manager's frame, known only once the window is shown (none without a manager,
-// and unknown on Wayland, where the window draws its own).
+// The window manager's frame, known only once the window is shown and SDL has read the
+// manager's notice of it among the window's events (none without a manager, and unknown on
+// Wayland, where the window draws its own).
 Frame frame_of(SDL_Window* window) {
     Frame frame;
     SDL_PumpEvents();
@@ -75,8 +76,9 @@ std::optional<WindowParts> open_window() {
     parts.renderer = SDL_CreateRenderer(parts.window, -1, 0);
     if (parts.renderer == nullptr) return cannot_open("renderer", parts);
     // The usable area counts no title bar: with the frame around it the window may not fit,
-    // and then its bottom rows, the menu line, would be off the screen. Measured once the
-    // renderer is made, which may have made the window anew.
+    // and then its bottom rows, the menu line, would be off the screen. Done once the
+    // renderer is made: making it may set the window up anew (SDL does for OpenGL), and a
+    // place given before was seen lost.
     if (const Rect framed = opening_place(usable, frame_of(parts.window)); framed != unframed) {
         SDL_SetWindowSize(parts.window, framed.width, framed.height);
         SDL_SetWindowPosition(parts.window, framed.x, framed.y);
