@@ -12,6 +12,16 @@ int whole_scale(int width, int height) { return std::min(width / SHOWN_WIDTH, he
 
 int opening_scale(int usable_width, int usable_height) { return std::max(1, whole_scale(usable_width, usable_height)); }
 
+Rect opening_place(const Rect& usable, const Frame& frame) {
+    const int across = frame.left + frame.right;
+    const int down = frame.top + frame.bottom;
+    const int scale = opening_scale(usable.width - across, usable.height - down);
+    Rect place = {.width = SHOWN_WIDTH * scale, .height = SHOWN_HEIGHT * scale};
+    place.x = usable.x + std::max(0, (usable.width - place.width - across) / 2) + frame.left;
+    place.y = usable.y + std::max(0, (usable.height - place.height - down) / 2) + frame.top;
+    return place;
+}
+
 Rect picture_rect(int drawable_width, int drawable_height) {
     const int width = std::max(drawable_width, 1);
     const int height = std::max(drawable_height, 1);
@@ -26,6 +36,13 @@ Rect picture_rect(int drawable_width, int drawable_height) {
     picture.x = (width - picture.width) / 2;
     picture.y = (height - picture.height) / 2;
     return picture;
+}
+
+PicturePoint point_on_picture(Size window, Size drawable, int x, int y) {
+    const Rect picture = picture_rect(drawable.width, drawable.height);
+    const double drawable_x = (x + 0.5) * drawable.width / std::max(window.width, 1);
+    const double drawable_y = (y + 0.5) * drawable.height / std::max(window.height, 1);
+    return {.x = (drawable_x - picture.x) / picture.width, .y = (drawable_y - picture.y) / picture.height};
 }
 
 }  // namespace window
