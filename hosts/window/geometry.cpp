@@ -15,8 +15,17 @@ int opening_scale(int usable_width, int usable_height) { return std::max(1, whol
 Rect opening_place(const Rect& usable, const Frame& frame) {
     const int across = frame.left + frame.right;
     const int down = frame.top + frame.bottom;
-    const int scale = opening_scale(usable.width - across, usable.height - down);
+    const int inside_width = usable.width - across;
+    const int inside_height = usable.height - down;
+    const int scale = opening_scale(inside_width, inside_height);
     Rect place = {.width = SHOWN_WIDTH * scale, .height = SHOWN_HEIGHT * scale};
+    // A title bar or a panel can cost a whole scale: on a 1920x1080 screen, 720x540 instead
+    // of 1440x1080. Where the whole scale leaves more than a quarter of the height unused,
+    // the window takes the largest 4:3 size there is room for; the sharp scaling keeps every
+    // row of the font as tall as the next at any size.
+    const int fitting_height = std::min(inside_height, inside_width * 3 / 4) / 3 * 3;
+    if (place.height <= fitting_height && place.height * 4 < fitting_height * 3)
+        place = {.width = fitting_height / 3 * 4, .height = fitting_height};
     place.x = usable.x + std::max(0, (usable.width - place.width - across) / 2) + frame.left;
     place.y = usable.y + std::max(0, (usable.height - place.height - down) / 2) + frame.top;
     return place;

@@ -35,9 +35,10 @@ struct Frame {
 int opening_scale(int usable_width, int usable_height);
 
 // Where the window opens (its inside, without the frame) on the usable part of the screen:
-// at the largest whole scale whose picture fits there with the frame around it, the frame
-// centred; where not even scale 1 fits, the frame from the usable part's top left, so that
-// at least the title bar and the top of the picture show.
+// at the largest whole scale whose picture fits there with the frame around it, or the
+// largest 4:3 size that fits where that whole scale would leave more than a quarter of the
+// height unused; the frame centred. Where not even scale 1 fits, the frame from the usable
+// part's top left, so that at least the title bar and the top of the picture show.
 Rect opening_place(const Rect& usable, const Frame& frame);
 
 // The picture's place in a drawable of this many pixels: the largest 4:3 that fits,

@@ -173,8 +173,10 @@ class UnderAWindowManager(unittest.TestCase):
         frame = (x - left, y - top, x + width + right, y + height + bottom)
         self.assertTrue(frame[0] >= 0 and frame[1] >= 0 and frame[2] <= 1920 and frame[3] <= 1080,
                         "the window with its frame is at %s, off the 1920x1080 screen" % (frame,))
-        # 1440x1080, scale 2, no longer fits with a title bar: scale 1, its frame centred.
-        self.assertEqual((width, height), (720, 540))
+        # 1440x1080, scale 2, no longer fits with a title bar, and scale 1 would leave half
+        # the height unused: the picture's 4:3 as tall as the screen holds with the frame.
+        self.assertEqual(width * 3, height * 4)
+        self.assertEqual(height, 1080 - top - bottom - (1080 - top - bottom) % 3)
         self.assertLessEqual(abs((frame[0] + frame[2]) - 1920), 1)
         self.assertLessEqual(abs((frame[1] + frame[3]) - 1080), 1)
 

@@ -63,10 +63,13 @@ TEST(WindowGeometry, OpensWithItsFrameInsideTheUsableAreaAndTheFrameCentred) {
     for (const Case c : {
              // No window manager: scale 2 fills the height of 1920x1080.
              Case{{0, 0, 1920, 1080}, {}, {240, 0, 1440, 1080}},
-             // A title bar of 20 pixels and borders of 1: scale 2 no longer fits.
-             Case{{0, 0, 1920, 1080}, {.top = 20, .left = 1, .bottom = 1, .right = 1}, {600, 279, 720, 540}},
+             // A title bar of 20 pixels and borders of 1: scale 2 no longer fits, and scale 1 would
+             // leave half the height unused: the largest 4:3 that fits, 1412x1059.
+             Case{{0, 0, 1920, 1080}, {.top = 20, .left = 1, .bottom = 1, .right = 1}, {254, 20, 1412, 1059}},
              // A panel above: the usable area starts lower, and the frame is centred in it.
-             Case{{0, 32, 1920, 1048}, {.top = 24, .left = 4, .bottom = 4, .right = 4}, {600, 32 + 240 + 24, 720, 540}},
+             Case{{0, 32, 1920, 1048}, {.top = 24, .left = 4, .bottom = 4, .right = 4}, {280, 32 + 24, 1360, 1020}},
+             // Scale 1 that fills more than three quarters of the height stays whole.
+             Case{{0, 0, 1024, 700}, {.top = 20}, {152, 20 + 70, 720, 540}},
              // Room for scale 2 with its frame: 1600x1200.
              Case{{0, 0, 1600, 1200}, {.top = 30, .left = 5, .bottom = 5, .right = 5}, {80, 30 + 42, 1440, 1080}},
              // A second screen to the right of the first: scale 3, as 5 is too tall with the title bar.
