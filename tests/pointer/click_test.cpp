@@ -73,7 +73,7 @@ TEST(ClickOnThePicture, a_command_or_an_exit_is_its_key_and_anywhere_else_is_spa
 TEST(ClickOnThePicture, a_click_anywhere_on_the_intro_is_space) {
     harness::new_game();
     const pc::TextScreen screen = harness::play_game("").final_screen.screen;
-    ASSERT_EQ(harness::row(screen, 24), "...a pak už jen ticho.");
+    ASSERT_EQ(harness::row(screen, 24), "...a pak jen ticho. Ze stroje zbyly jen hodinky.");
     for (const double x : {0.0, 0.5, JUST_BELOW_1})
         for (const double y : {0.0, 0.5, JUST_BELOW_1})
             EXPECT_EQ(pointer::click_key(screen, x, y), pc::KEYCODE_SPACE) << "at " << x << ", " << y;
