@@ -68,7 +68,10 @@ class ContinuedWindow(unittest.TestCase):
 
         started = time.monotonic()
         game, window, shown = self.start("--continue", "game.keys")
-        left_at = self.replayed()  # the quit is cut off already: the game waits on its turn
+        # The quit is cut off once the game plays, after its window opened: by the time the
+        # game waits for a key on its turn, the file is cut.
+        self.display.wait_for_key_read(game)
+        left_at = self.replayed()
         self.wait_until(game, shown, left_at, "the turn the game was quit from")
         print("the continued window shows its picture after %.2f s" % (time.monotonic() - started), file=sys.stderr)
         self.display.keys("v")
