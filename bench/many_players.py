@@ -29,7 +29,7 @@ class Player:
     def __init__(self, game, environment):
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-        self.process = subprocess.Popen([game], stdin=slave, stdout=slave, stderr=slave, env=environment,
+        self.process = subprocess.Popen([game, "--no-save"], stdin=slave, stdout=slave, stderr=slave, env=environment,
                                         start_new_session=True, close_fds=True)
         os.close(slave)
         os.set_blocking(self.master, False)

@@ -1,16 +1,23 @@
 // kronobal_script_bench: what the script host costs. Prints the keys it plays a second with
 // virtual time (the whole walkthrough, and a flood of keys that each redraw the turn
 // screen), the heap allocations per key once the turn loop runs, and the time and the
-// allocations of one text and one JSON snapshot.
+// allocations of one text and one JSON snapshot. And the size of a kept game per turn.
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "bench/allocation_count.h"
 #include "game/turn_loop.h"
+#include "hosts/record/kept_game.h"
 #include "hosts/record/key_script.h"
+#include "hosts/record/recording_host.h"
 #include "hosts/script/script_host.h"
 #include "hosts/script/snapshot.h"
 #include "pc/machine.h"
@@ -149,10 +156,85 @@ void report_far_key() {
                 far - near);
 }
 
+// In front of the recorder: counts the turns, the key reads at a screen with the menu line.
+class TurnCounter final : public pc::Host {
+   public:
+    explicit TurnCounter(pc::Host& inner) : inner_(inner) {}
+    void present(const pc::TextScreen& screen) override {
+        shown_ = &screen;
+        inner_.present(screen);
+    }
+    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
+        if (why == pc::Wait::key_read && shown_ != nullptr && shows_menu_line(*shown_)) ++turns;
+        inner_.wait_for_input(why, timeout_ms, keyboard);
+    }
+    std::int64_t monotonic_ms() override { return inner_.monotonic_ms(); }
+    std::int64_t calendar_seconds() override { return inner_.calendar_seconds(); }
+    bool run_shell() override { return inner_.run_shell(); }
+    std::int64_t no_key_before_ms() override { return inner_.no_key_before_ms(); }
+    long turns = 0;
+
+   private:
+    static bool shows_menu_line(const pc::TextScreen& screen) {
+        for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
+            std::string text;
+            for (int column = 1; column <= screen.columns; ++column)
+                text += static_cast<char>(screen.at(column, row).character);
+            if (text.find("Konec!") != std::string::npos) return true;
+        }
+        return false;
+    }
+    pc::Host& inner_;
+    const pc::TextScreen* shown_ = nullptr;
+};
+
+// The walkthrough played as a person would, `think_ms` before each key, and kept as the
+// terminal and the window keep a game: how many bytes the file holds a turn, and how many
+// turns a kept game's 1 MB holds.
+void report_kept_game_size(int think_ms) {
+    std::ifstream file(KRONOBAL_SOURCE_DIR "/scripts/walkthrough.keys");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<pc::KeyCode> keys = parsed(text);
+    if (keys.empty()) return;
+    std::vector<record::KeyDelay> delays;
+    for (std::size_t i = 0; i < keys.size(); ++i) delays.push_back({.key_index = i, .ms = think_ms});
+    char folder[] = "/tmp/kronobal-bench-XXXXXX";
+    if (mkdtemp(folder) == nullptr) return;
+    const std::string path = std::string(folder) + "/" + record::KEPT_GAME;
+    std::string error;
+    const int fd = record::create_record_file(path, error);
+    if (fd < 0) {
+        std::fprintf(stderr, "kronobal_script_bench: %s\n", error.c_str());
+        return;
+    }
+    kronobal::reset_world();
+    script::ScriptHost player(script::ScriptSettings{.keys = keys, .start_time = 1798000000, .delays = delays},
+                              nullptr);
+    long turns = 0;
+    {
+        record::RecordingHost kept(player, fd);
+        TurnCounter counter(kept);
+        pc::run_machine(counter, kronobal::run_game);
+        turns = counter.turns;
+    }
+    struct stat info = {};
+    stat(path.c_str(), &info);
+    unlink(path.c_str());
+    rmdir(folder);
+    const double per_turn = static_cast<double>(info.st_size) / static_cast<double>(turns);
+    std::printf(
+        "a kept game, the walkthrough with %d ms before each key (%s): %lld bytes for %zu keys in %ld turns, %.1f "
+        "bytes a turn; 1 MB keeps %.0f turns\n",
+        think_ms, kronobal::game_won != 0 ? "won" : "not won", static_cast<long long>(info.st_size), keys.size(), turns,
+        per_turn, static_cast<double>(record::KEPT_GAME_MAX_BYTES) / per_turn);
+}
+
 int main() {
     report_far_key();
     report_walkthrough();
     report_flood();
     report_snapshots();
+    report_kept_game_size(5000);
+    report_kept_game_size(25000);
     return 0;
 }

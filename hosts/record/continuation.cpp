@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "hosts/record/file_lock.h"
 #include "hosts/record/recording_host.h"
 #include "hosts/record/replaying_host.h"
 #include "hosts/record/script_input.h"
@@ -52,7 +53,10 @@ int open_for_reading(const std::string& path, Refusal& refusal) {
     return fd;
 }
 
-// The same file again, to append to; never another one put in its place meanwhile.
+const char* const IN_USE = "another game is playing it (it is locked)";
+
+// The same file again, to append to; never another one put in its place meanwhile. The
+// lock passes from the reading descriptor to this one.
 int open_for_appending(const std::string& path, int read_fd, Refusal& refusal) {
     const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
@@ -67,6 +71,14 @@ int open_for_appending(const std::string& path, int read_fd, Refusal& refusal) {
         refusal = {EXIT_CANT_READ, "it was replaced while being read"};
         return -1;
     }
+    // Two descriptors of one file do not share a lock: the reading one lets go first. A
+    // program that takes it up in that moment has it, and this one refuses.
+    give_back_lock(read_fd);
+    if (!take_lock(fd)) {
+        close(fd);
+        refusal = {EXIT_CANT_CREATE, IN_USE};
+        return -1;
+    }
     return fd;
 }
 
@@ -74,6 +86,14 @@ int open_for_appending(const std::string& path, int read_fd, Refusal& refusal) {
 // before it ended, or -1 when it is still waiting for the player; and where it parted from
 // the recording.
 long keys_taken_by_game(const KeyScript& recording, const Game& game, const std::string& name, std::string& parting) {
+    // In the edition it was played in, and the program's own again after it, for the
+    // question whether to go on is asked in the program's.
+    const pc::Edition chosen = pc::edition;
+    pc::edition = recording.edition.value_or(pc::Edition::czech);
+    struct Back {
+        pc::Edition edition;
+        ~Back() { pc::edition = edition; }
+    } back{chosen};
     game.restart();
     ReplayingHost look_ahead(recording, nullptr, -1, game.turn_screen, name);
     pc::run_machine(look_ahead, game.run);
@@ -96,6 +116,11 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
     Refusal refusal{0, ""};
     read_fd = open_for_reading(path, refusal);
     if (read_fd < 0) return refuse(refusal);
+    // Before anything is read: what another program is writing is not this one's to read.
+    if (!take_lock(read_fd)) {
+        out.in_use = true;
+        return refuse({EXIT_CANT_CREATE, IN_USE});
+    }
     std::string text;
     refusal = read_whole(read_fd, text);
     if (refusal.status != 0) return refuse(refusal);
@@ -106,11 +131,10 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
     if (!recording.start_time) return refuse({EXIT_NOT_A_RECORDING, "not a recording: it has no <time=S> line"});
     out.file_bytes = text.size();
     out.keep_bytes = recording.whole_bytes;
-    // The game goes on in the edition it was played in; an older recording says none: Czech.
-    pc::edition = recording.edition.value_or(pc::Edition::czech);
 
     const long taken =
         look == LookAhead::replay ? keys_taken_by_game(recording, game, start::quote_file_name(path), out.parting) : -1;
+    out.ended = look == LookAhead::replay && (game.won() || (taken >= 0 && taken < 2));
     if (look == LookAhead::replay && game.won())
         return refuse({EXIT_NOT_A_RECORDING, "that game was won; there is nothing left to play"});
     if (taken >= 0) {
@@ -128,6 +152,7 @@ Continuation prepare_continuation(const std::string& path, const Game& game, Loo
             return refuse({EXIT_NOT_A_RECORDING, "not a recording as kronobal writes it: the quit shares a line"});
         const std::size_t quit = keys - 2;
         out.keep_bytes = quit_line.start;
+        out.quit = true;
         recording.keys.resize(quit);
         std::erase_if(recording.delays, [quit](const KeyDelay& delay) { return delay.key_index >= quit; });
         std::erase_if(recording.shells, [quit](const ShellRun& run) { return run.key_index > quit; });

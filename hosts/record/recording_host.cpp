@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "hosts/record/file_lock.h"
 #include "hosts/record/key_names.h"
 #include "hosts/record/key_script.h"
 #include "pc/edition.h"
@@ -67,16 +68,28 @@ std::string delay_text(std::int64_t ms) {
 }  // namespace
 
 int create_record_file(const std::string& path, std::string& error) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    return create_record_file_at(AT_FDCWD, path, 0666, error);
+}
+
+int create_record_file_at(int folder_fd, const std::string& name, mode_t mode, std::string& error) {
+    // Appending: whatever else writes to the file meanwhile, a line never lands on another.
+    const int fd =
+        openat(folder_fd, name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) {
         error = errno == EEXIST ? "it exists already (a recording never overwrites a file)" : std::strerror(errno);
+        return -1;
+    }
+    if (!take_lock(fd)) {
+        // Another program took it up in the moment since it was made: it is that one's now.
+        close(fd);
+        error = "another game took it up as it was made";
         return -1;
     }
     error = write_all(fd, FIRST_LINE + std::string("<version=") + program_version() +
                               ">\n<language=" + std::string(pc::edition_code(pc::edition)) + ">\n");
     if (error.empty()) return fd;
     close(fd);
-    unlink(path.c_str());  // made just now, by us: O_EXCL
+    unlinkat(folder_fd, name.c_str(), 0);  // made just now, by us: O_EXCL
     return -1;
 }
 
@@ -106,6 +119,11 @@ RecordingHost::~RecordingHost() {
 
 void RecordingHost::write_line(const std::string& line) {
     if (fd_ < 0 || !error_.empty()) return;
+    if (limit_bytes_ >= 0 && whole_bytes_ + static_cast<off_t>(line.size()) > limit_bytes_) {
+        error_ = "it holds as much as it may (" + std::to_string(limit_bytes_) + " bytes)";
+        limit_reached_ = true;
+        return;
+    }
     error_ = write_all(fd_, line);
     if (error_.empty()) {
         whole_bytes_ += static_cast<off_t>(line.size());

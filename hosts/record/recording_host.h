@@ -38,11 +38,14 @@ namespace record {
 inline constexpr int EXIT_CANT_CREATE = 73;  // a host's exit status when the file cannot be created
 
 // Creates the file for a recording: a new file only, never one that exists, never through a
-// symbolic link, and writes its first lines (a comment, <version=V> and the <language=L> of
-// the edition being played), so that a full
-// disk is known before the game starts. Returns its descriptor, or -1 with the reason in
-// `error` (and no file left).
+// symbolic link, opened for appending and locked (hosts/record/file_lock.h), and writes its
+// first lines (a comment, <version=V> and the <language=L> of the edition being played),
+// so that a full disk is known before the game starts. Returns its descriptor, or -1 with the reason in `error` (and no
+// file left that this call made).
 int create_record_file(const std::string& path, std::string& error);
+// The same with `name` in the folder open at `folder_fd` (AT_FDCWD: the current one), made
+// with `mode` (less the umask).
+int create_record_file_at(int folder_fd, const std::string& name, mode_t mode, std::string& error);
 
 // Where a recorded game stands when it goes on after a replay of its recording.
 struct RecordedSoFar {
@@ -82,6 +85,12 @@ class RecordingHost final : public pc::Host {
     // file keeps the lines before).
     const std::string& error() const { return error_; }
 
+    // The file grows to at most `bytes`: a line that would pass them is not written, and
+    // the recording stops there as when the disk is full. Without it, no limit.
+    void limit_to(off_t bytes) { limit_bytes_ = bytes; }
+    // Whether the recording stopped at that limit.
+    bool limit_reached() const { return limit_reached_; }
+
    private:
     void write_line(const std::string& line);
 
@@ -89,7 +98,9 @@ class RecordingHost final : public pc::Host {
     int fd_;
     TurnScreen turn_screen_;
     std::int64_t start_seconds_;
-    off_t whole_bytes_ = 0;  // the file's length up to its last whole line
+    off_t whole_bytes_ = 0;   // the file's length up to its last whole line
+    off_t limit_bytes_ = -1;  // the most the file may hold; -1: no limit
+    bool limit_reached_ = false;
     std::int64_t now_ms_ = 0;
     std::int64_t last_key_ms_ = 0;
     std::int64_t last_wait_ms_ = -1;  // the clock when the game last waited; -1 before it has

@@ -34,6 +34,7 @@ void ReplayingHost::hand_over() {
                                .waited = waited_,
                                .turn_screen = live_turn_screen_};
     live_.emplace(*player_, fd_, so_far);
+    live_->limit_to(limit_bytes_);
     fd_ = -1;
     if (shown_ != nullptr) {
         live_->present(*shown_);

@@ -57,6 +57,9 @@ class ReplayingHost final : public pc::Host {
     const std::string& parting() const { return watch_.parting(); }
     // Empty, or why appending to the recording failed.
     std::string error() const { return live_ ? live_->error() : std::string(); }
+    // The recording appended to grows to at most `bytes` (RecordingHost::limit_to).
+    void limit_to(off_t bytes) { limit_bytes_ = bytes; }
+    bool limit_reached() const { return live_ && live_->limit_reached(); }
 
    private:
     void hand_over();
@@ -70,6 +73,7 @@ class ReplayingHost final : public pc::Host {
     bool waited_ = false;
     bool replayed_ = false;
     const pc::TextScreen* shown_ = nullptr;  // the screen the replay last showed no one
+    off_t limit_bytes_ = -1;
     std::optional<RecordingHost> live_;
 };
 

@@ -1,6 +1,7 @@
 #include "hosts/start/command_line.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "hosts/start/quoting.h"
 
@@ -28,19 +29,24 @@ Options read_command_line(const Program& program, int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::printf(
-                "usage: %s [--language en|cs] [--record FILE | --continue FILE] [--no-shell]%s\n"
+                "usage: %s [--language en|cs] [--record FILE | --continue FILE | --no-save]\n"
+                "       %*s [--no-shell]%s\n"
                 "%s\n"
                 "  --language L     play in English (en) or in Czech (cs, the default)\n"
                 "  --record FILE    write the game as it is played to FILE, a new file, as a key\n"
                 "                   script; kronobal-script -f FILE replays it\n"
                 "  --continue FILE  go on with the game recorded in FILE where it was left (a\n"
                 "                   quit at its end taken back), recording on into FILE\n"
+                "                   (without either, the game is kept in ~/.local/state/kronobal\n"
+                "                   and offered to go on with at the next start)\n"
+                "  --no-save        keep nothing of this game\n"
                 "  --no-shell       the boss key runs no shell, for a game offered to strangers\n"
                 "%s"
                 "  --help           show this help\n"
                 "  --version        show the version\n"
                 "The manual: man 6 kronobal.\n",
-                program.name, program.plays_plain ? " [--plain]" : "", program.summary,
+                program.name, static_cast<int>(std::strlen(program.name)), "", program.plays_plain ? " [--plain]" : "",
+                program.summary,
                 program.plays_plain ? "  --plain          the game as plain lines of text, without escape sequences:\n"
                                       "                   for screen readers, braille, serial lines, editors\n"
                                     : "");
@@ -75,6 +81,10 @@ Options read_command_line(const Program& program, int argc, char** argv) {
             std::string why;
             if (!read_language(argv[++i], edition, why)) return refuse(why);
             options.edition = edition;
+            continue;
+        }
+        if (arg == "--no-save") {
+            options.no_save = true;
             continue;
         }
         if (arg == "--no-shell") {

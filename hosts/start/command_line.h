@@ -1,6 +1,6 @@
 // The command line of the games a person plays (kronobal, kronobal-vga): --help,
-// --version, --language L, --record FILE, --continue FILE, --no-shell and, for the
-// terminal game, --plain; nothing else. kronobal-script reads its own (see hosts/script/command_line.h)
+// --version, --language L, --record FILE, --continue FILE, --no-save, --no-shell and, for
+// the terminal game, --plain; nothing else. kronobal-script reads its own (see hosts/script/command_line.h)
 // with the same exit status for a bad one.
 #pragma once
 
@@ -25,6 +25,7 @@ struct Options {
     bool plain = false;                  // plain lines of text, no escape sequences
     std::string continue_path;           // a recording to go on with; empty: a new game
     bool no_shell = false;               // the boss key runs no program (a game for strangers)
+    bool no_save = false;                // the game is not kept in the state folder
     std::optional<pc::Edition> edition;  // --language; a continued game goes on in its own
 };
 

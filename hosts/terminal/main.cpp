@@ -3,6 +3,7 @@
 #include "hosts/start/data_folder.h"
 #include "hosts/terminal/session.h"
 #include "model/color_schemes.h"
+#include "screen/screen_font.h"
 
 namespace {
 
@@ -18,13 +19,20 @@ constexpr start::Program program = {
 const record::Game game = {.run = kronobal::run_game,
                            .restart = kronobal::start_over,
                            .won = [] { return kronobal::game_won != 0; },
-                           .turn_screen = kronobal::shows_turn_screen};
+                           .turn_screen = kronobal::shows_turn_screen,
+                           .question = {.text_color = kronobal::narrative_colors.text,
+                                        .highlight_color = kronobal::narrative_colors.highlight_text,
+                                        .load_font = kronobal::load_screen_font}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const start::Options options = start::launch(program, argc, argv);
     if (options.exit_status) return *options.exit_status;
-    return terminal::play_in_terminal(game, game_highlights, {options.record_path, options.continue_path},
+    return terminal::play_in_terminal(game, game_highlights,
+                                      {.record_path = options.record_path,
+                                       .continue_path = options.continue_path,
+                                       .look = record::LookAhead::replay,
+                                       .keep = !options.no_save},
                                       options.plain);
 }

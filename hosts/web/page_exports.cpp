@@ -1,12 +1,12 @@
 // What the page's script calls in the game's module: it turns its events into PC keys here,
-// so that one table decides them, asks which key a tap on the picture stands for, and what
-// is new on the screen for its live region.
+// so that one table decides them, asks which key a tap on the picture presses, by the
+// window's rule for a click, and what is new on the screen for its live region.
 #include <emscripten.h>
 
 #include <string>
 
 #include "hosts/news/screen_news.h"
-#include "hosts/web/cell_key.h"
+#include "hosts/pointer/click.h"
 #include "hosts/web/key_map.h"
 #include "pc/codepage.h"
 #include "pc/machine.h"
@@ -33,14 +33,10 @@ EMSCRIPTEN_KEEPALIVE int kronobal_key_event(const char* key, const char* code, i
     return pc_key ? static_cast<int>(*pc_key) : NO_KEY;
 }
 
-// A tap at (x, y), each from 0 to 1 across the picture: the key of the cell under it on the
-// PC's screen as it is now, or -1.
+// A tap at (x, y), each from 0 to 1 across the picture: the key it presses on the PC's
+// screen as it is now (Space where the cell has none), or -1 off the picture.
 EMSCRIPTEN_KEEPALIVE int kronobal_key_at(double x, double y) {
-    if (x < 0 || x >= 1 || y < 0 || y >= 1) return NO_KEY;
-    const pc::TextScreen& screen = pc::machine().screen;
-    const int column = static_cast<int>(x * screen.columns) + 1;
-    const int row = static_cast<int>(y * pc::SCREEN_ROWS) + 1;
-    const auto pc_key = web::key_at_cell(screen, column, row);
+    const auto pc_key = pointer::click_key(pc::machine().screen, x, y);
     return pc_key ? static_cast<int>(*pc_key) : NO_KEY;
 }
 

@@ -41,10 +41,20 @@ bool choose_video_driver() {
     return true;
 }
 
-int opening_scale_for(int display) {
+Rect usable_bounds(int display) {
     SDL_Rect usable = {};
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
-    return opening_scale(usable.w, usable.h);
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {.width = SHOWN_WIDTH, .height = SHOWN_HEIGHT};
+    return {.x = usable.x, .y = usable.y, .width = usable.w, .height = usable.h};
+}
+
+// The window manager's frame, known only once the window is shown and SDL has read the
+// manager's notice of it among the window's events (none without a manager, and unknown on
+// Wayland, where the window draws its own).
+Frame frame_of(SDL_Window* window) {
+    Frame frame;
+    SDL_PumpEvents();
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+    return frame;
 }
 
 }  // namespace
@@ -56,14 +66,23 @@ std::optional<WindowParts> open_window() {
     // closed window.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return cannot_open("video", parts);
-    const int scale = opening_scale_for(0);
-    parts.window = SDL_CreateWindow("Kronobal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SHOWN_WIDTH * scale,
-                                    SHOWN_HEIGHT * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Rect usable = usable_bounds(0);
+    const Rect unframed = opening_place(usable, {});
+    parts.window = SDL_CreateWindow("Kronobal", unframed.x, unframed.y, unframed.width, unframed.height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (parts.window == nullptr) return cannot_open("window", parts);
     // No vsync: the host paces its frames itself, and a present that waited for the
     // monitor would hold the game up between two of its pauses.
     parts.renderer = SDL_CreateRenderer(parts.window, -1, 0);
     if (parts.renderer == nullptr) return cannot_open("renderer", parts);
+    // The usable area counts no title bar: with the frame around it the window may not fit,
+    // and then its bottom rows, the menu line, would be off the screen. Done once the
+    // renderer is made: making it may set the window up anew (SDL does for OpenGL), and a
+    // place given before was seen lost.
+    if (const Rect framed = opening_place(usable, frame_of(parts.window)); framed != unframed) {
+        SDL_SetWindowSize(parts.window, framed.width, framed.height);
+        SDL_SetWindowPosition(parts.window, framed.x, framed.y);
+    }
     parts.picture = SDL_CreateTexture(parts.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                       vga::PICTURE_WIDTH, vga::PICTURE_HEIGHT);
     if (parts.picture == nullptr) return cannot_open("texture", parts);

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 
+#include "hosts/pointer/click.h"
 #include "hosts/shell/shell.h"
 #include "hosts/vga/cursor_blink.h"
 #include "hosts/window/geometry.h"
@@ -62,7 +63,18 @@ void WindowHost::show_if_due(std::int64_t now) {
 void WindowHost::present(const pc::TextScreen& screen) {
     const std::int64_t now = monotonic_ms();
     kept_picture_.present(screen, now);
+    screen_ = &screen;
     show_if_due(now);
+}
+
+void WindowHost::click(int x, int y, pc::Keyboard& keyboard) {
+    if (screen_ == nullptr) return;
+    Size window;
+    Size drawable;
+    SDL_GetWindowSize(window_, &window.width, &window.height);
+    SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height);
+    const PicturePoint point = point_on_picture(window, drawable, x, y);
+    if (const auto pc_key = pointer::click_key(*screen_, point.x, point.y)) pc::push_key(keyboard, *pc_key);
 }
 
 void WindowHost::handle(const SDL_Event& event, pc::Keyboard& keyboard) {
@@ -87,6 +99,9 @@ void WindowHost::handle(const SDL_Event& event, pc::Keyboard& keyboard) {
             }
             break;
         }
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) click(event.button.x, event.button.y, keyboard);
+            break;
         case SDL_TEXTINPUT:
             if (drop_next_text_) {
                 drop_next_text_ = false;

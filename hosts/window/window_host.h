@@ -20,7 +20,9 @@ class WindowHost final : public pc::Host {
     // Redraws the cells that changed; the window shows them at most once a VGA frame
     // (70 Hz), so a game that writes thousands of cells between two pauses costs one frame.
     void present(const pc::TextScreen& screen) override;
-    // Handles the window's events and shows what is due, then blocks in SDL's event wait
+    // Handles the window's events and shows what is due: a key pressed, or a click with the
+    // left button on the picture, which presses what a tap on the page would (see
+    // hosts/pointer/click.h); then blocks in SDL's event wait
     // (never spinning) until the pause ends or a key comes, waking only for a frame still
     // to be shown and for the cursor's blink. Ends the game (GameInterrupted with status 0)
     // once the window is closed or the process is asked to quit (SIGINT, SIGTERM).
@@ -40,13 +42,15 @@ class WindowHost final : public pc::Host {
     void show_if_due(std::int64_t now);
     void handle_events(pc::Keyboard& keyboard);
     void handle(const SDL_Event& event, pc::Keyboard& keyboard);
+    void click(int x, int y, pc::Keyboard& keyboard);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Texture* picture_;
-    vga::HostPicture kept_picture_;   // unshown: not yet in the texture
-    bool repaint_ = true;             // the window lost its picture (exposed, resized)
-    std::int64_t next_frame_ms_ = 0;  // no frame is shown before this
+    vga::HostPicture kept_picture_;           // unshown: not yet in the texture
+    const pc::TextScreen* screen_ = nullptr;  // the PC's, once presented: what a click reads
+    bool repaint_ = true;                     // the window lost its picture (exposed, resized)
+    std::int64_t next_frame_ms_ = 0;          // no frame is shown before this
     bool quit_ = false;
     bool drop_next_text_ = false;  // the text of a key press already taken as a key
     int frames_shown_ = 0;

@@ -84,7 +84,7 @@ class Package(unittest.TestCase):
         unpacked = os.path.join(self.scratch, "ssh")
         run("dpkg-deb", "--extract", self.deb, unpacked)
         with open(os.path.join(unpacked, "usr/lib/kronobal/kronobal-ssh-shell")) as f:
-            self.assertIn(" /usr/games/kronobal --no-shell\n", f.read())
+            self.assertIn(" /usr/games/kronobal \"$@\"\n", f.read())
         with open(os.path.join(unpacked, "usr/share/doc/kronobal/examples/kronobal.conf")) as f:
             self.assertIn("\n    ForceCommand /usr/lib/kronobal/kronobal-ssh-shell\n", f.read())
 

@@ -6,6 +6,8 @@ throwaway key, each in a terminal of 80x25) who play the first turns. The boss k
 none of them a shell, closing a client ends its game within a second, and what a session
 costs (memory, processor time) is printed for docs/benchmarks.md. Becoming the account
 without ssh (su, a console login) plays the game too, and never a command."""
+import base64
+import hashlib
 import os
 import pwd
 import re
@@ -36,11 +38,18 @@ ENDS_WITHIN = 5.0 if SANITIZED else 1.0
 SKIP = 77
 SSHD = "/usr/sbin/sshd"
 PLAYERS = int(os.environ.get("KRONOBAL_SSH_PLAYERS", "100"))
+# The hundred share the first key; the others keep a game each.
+PLAYER_KEYS = ("player_key", "second_key", "third_key")
 ACCOUNT = "kronobal-ssh-%d" % os.getpid()
 
 GAME_STARTED = b"\x1b[?1049h"  # xterm's alternate screen, which the game draws on
 INTRO_LAST_WORDS = "jen ticho."
 MENU_LINE = "Konec!"
+ROOM_0 = "Věci, které vidíš:"  # every turn's
+ARRIVAL = "Ocitl ses v neznámém čase"
+FOREST = "Došel jsi do hlubokého lesa."
+QUESTION = "Pokračovat ve hře? [A/N]"
+PPOLL = {"x86_64": 271, "aarch64": 73}.get(os.uname().machine)
 NO_SHELL = "Není dostatek pam"  # the boss key's message when no shell starts
 
 
@@ -92,7 +101,7 @@ class GameServer(unittest.TestCase):
         login_shell = os.path.join(prefix, "lib", "kronobal", "kronobal-ssh-shell")
         with open(login_shell) as f:
             script = f.read()
-        assert " %s --no-shell\n" % game in script, "the login shell names the installed game"
+        assert " %s \"$@\"\n" % game in script, "the login shell names the installed game"
         if SANITIZED:
             with open(login_shell, "w") as f:
                 f.write(re.sub(r" --as=\d+", "", script))
@@ -103,12 +112,16 @@ class GameServer(unittest.TestCase):
         cls.cleanups.append(cls.end_the_accounts_processes)
         cls.cleanups.append(lambda: subprocess.run(["userdel", ACCOUNT], capture_output=True, timeout=30))
         cls.uid = pwd.getpwnam(ACCOUNT).pw_uid
+        cls.home = home
         os.mkdir(home)
         os.chown(home, cls.uid, -1)
 
-        for key in ("host_key", "player_key"):
+        for key in ("host_key",) + PLAYER_KEYS:
             run("ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-C", key, "-f", os.path.join(scratch, key))
-        shutil.copy(os.path.join(scratch, "player_key.pub"), os.path.join(scratch, "authorized_keys"))
+        with open(os.path.join(scratch, "authorized_keys"), "w") as f:
+            for key in PLAYER_KEYS:
+                with open(os.path.join(scratch, key + ".pub")) as public:
+                    f.write(public.read())
         os.chmod(os.path.join(scratch, "authorized_keys"), 0o644)
         cls.port = free_port()
         with open(os.path.join(scratch, "host_key.pub")) as f:
@@ -121,6 +134,11 @@ class GameServer(unittest.TestCase):
             recipe = f.read()
         assert "Match User kronobal\n" in recipe and "\n    ForceCommand %s\n" % login_shell in recipe
         recipe = recipe.replace("Match User kronobal\n", "Match User %s\n" % ACCOUNT)
+        # The way in without a key too, which the keyless test opens by emptying the
+        # account's password (with "*" it lets no one in).
+        assert "\n    # PermitEmptyPasswords yes\n" in recipe and "\n    ExposeAuthInfo yes\n" in recipe
+        recipe = recipe.replace("\n    # PermitEmptyPasswords yes\n",
+                                "\n    PermitEmptyPasswords yes\n    PasswordAuthentication yes\n")
         # What the host around it would set: where it listens, its key, who may log in.
         config = os.path.join(scratch, "sshd_config")
         with open(config, "w") as f:
@@ -183,8 +201,9 @@ class GameServer(unittest.TestCase):
             cleanup()
         cls.cleanups = []
 
-    def ssh(self, *remote_command):
-        return ["ssh", "-tt", "-F", "/dev/null", "-i", os.path.join(self.scratch, "player_key"),
+    def ssh(self, *remote_command, key="player_key"):
+        identity = ["-i", os.path.join(self.scratch, key)] if key else ["-o", "PubkeyAuthentication=no"]
+        return ["ssh", "-tt", "-F", "/dev/null", *identity,
                 "-p", str(self.port), "-o", "IdentitiesOnly=yes", "-o", "BatchMode=yes",
                 "-o", "StrictHostKeyChecking=yes", "-o", "UserKnownHostsFile=%s/known_hosts" % self.scratch,
                 "-o", "LogLevel=ERROR",
@@ -306,6 +325,120 @@ class GameServer(unittest.TestCase):
                     client.close()
                     self.end_the_accounts_processes()
 
+    def game_of(self, client, seconds=10):
+        """The pid of the game serving `client`, once it runs."""
+        port = client_port(client.process.pid)
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            for pid, name in self.account_processes().items():
+                try:
+                    connection = environment_of(pid).get(b"SSH_CONNECTION", b"").split()
+                except OSError:
+                    continue  # a game of an earlier session, gone meanwhile
+                if name == "kronobal" and connection[1:2] == [str(port).encode()]:
+                    return pid
+            time.sleep(0.02)
+        raise AssertionError("no game for the client; it shows %r" % client.text()[-300:])
+
+    def wait_for_key_read(self, client, game):
+        """Until the game waits for a key (blocked in its key read)."""
+        deadline = time.monotonic() + 20
+        while not blocked_in_key_read(game):
+            client.read()
+            self.assertLess(time.monotonic(), deadline, "the game never waited for a key: %r" % client.text()[-300:])
+            time.sleep(0.02)
+
+    def press(self, client, game, key, then):
+        """Sends `key` once the game waits for one, and waits until the client shows `then`."""
+        self.wait_for_key_read(client, game)
+        client.send(key)
+        wait_all([client], then, 20, repr(then), self.log)
+
+    def log_in(self, key):
+        client = Client(self.ssh(key=key))
+        self.addCleanup(client.close)
+        wait_all([client], GAME_STARTED, 10, "the game's screen", self.log)
+        return client, self.game_of(client)
+
+    def drop(self, client, game):
+        """The connection drops (the client killed, as a lost network leaves it), and its game
+        ends: sshd hangs up the game's terminal."""
+        client.process.kill()
+        client.close()
+        deadline = time.monotonic() + 10
+        while alive(game):
+            self.assertLess(time.monotonic(), deadline, "the game outlived its connection")
+            time.sleep(0.02)
+
+    def three_turns(self, key):
+        """Logs in with `key`, plays three turns (walks west, east, west) and drops the
+        connection; returns the game's command line."""
+        client, game = self.log_in(key)
+        with open("/proc/%d/cmdline" % game, "rb") as f:
+            cmdline = f.read().split(b"\0")
+        client.send(b" ")  # it ends the title
+        wait_all([client], INTRO_LAST_WORDS, 20, "the intro", self.log)
+        self.press(client, game, b"\r", ROOM_0)
+        self.press(client, game, b"z", FOREST)
+        self.press(client, game, b"v", ARRIVAL)
+        self.press(client, game, b"z", FOREST)
+        self.drop(client, game)
+        return cmdline
+
+    def state_folder(self, key):
+        with open(os.path.join(self.scratch, key + ".pub")) as f:
+            blob = base64.b64decode(f.read().split()[1])
+        return os.path.join(self.home, "players", hashlib.sha256(blob).hexdigest())
+
+    def test_each_key_keeps_its_own_game_and_finds_it_at_the_next_login(self):
+        self.end_the_accounts_processes()
+        cmdline = self.three_turns("second_key")
+        self.assertNotIn(b"--no-save", cmdline)
+        kept = os.path.join(self.state_folder("second_key"), "kronobal", "game.keys")
+        with open(kept) as f:
+            left = f.read()
+        keys = [line for line in left.splitlines() if not line.startswith("<screen=")]  # the turn screens' checks
+        self.assertEqual([line.split()[-1] for line in keys[-3:]], ["z", "v", "z"])
+        self.assertEqual(os.stat(kept).st_uid, self.uid)
+
+        # Another key: a game of its own, no question.
+        other, other_game = self.log_in("third_key")
+        other.send(b" ")
+        wait_all([other], INTRO_LAST_WORDS, 20, "the intro", self.log)
+        self.assertNotIn(QUESTION.replace(" ", ""), other.text())
+        self.drop(other, other_game)
+        self.assertTrue(os.path.exists(os.path.join(self.state_folder("third_key"), "kronobal", "game.keys")))
+        with open(kept) as f:
+            self.assertEqual(f.read(), left, "the first key's game as it was")
+
+        # The first key again: asked, and after A the same screen.
+        again, game = self.log_in("second_key")
+        wait_all([again], QUESTION, 20, "the question", self.log)
+        self.press(again, game, b"a", FOREST)
+        wait_all([again], MENU_LINE, 20, "the whole turn", self.log)
+        # In the game's font, which the game over ssh has too: its letters are Kamenický's.
+        top = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        replay = subprocess.run([os.path.join(BUILD, "kronobal-script"), "-f", kept], cwd=top, capture_output=True,
+                                text=True, timeout=60)
+        self.assertEqual(replay.returncode, 2, replay.stderr)
+        for row in replay.stdout.split("\n")[1:23]:  # the forest's turn screen but its last rows
+            self.assertIn(row.replace(" ", ""), again.text(again.mark))
+        self.drop(again, game)
+
+    def test_a_login_without_a_key_keeps_nothing(self):
+        self.end_the_accounts_processes()
+        run("usermod", "-p", "", ACCOUNT)  # the empty password: anyone gets in
+        self.addCleanup(run, "usermod", "-p", "*", ACCOUNT)
+        before = sorted(os.listdir(self.home))
+        cmdline = self.three_turns(None)
+        self.assertIn(b"--no-save", cmdline)
+        self.assertEqual(sorted(os.listdir(self.home)), before, "nothing written in the account's home")
+        client, game = self.log_in(None)
+        client.send(b" ")
+        wait_all([client], INTRO_LAST_WORDS, 20, "the intro", self.log)
+        self.assertNotIn(QUESTION.replace(" ", ""), client.text())
+        self.drop(client, game)
+
     def report(self, games):
         """Per session: the game, the session's sshd under the account and its privileged
         parent; PSS from smaps_rollup, processor time since the connection came."""
@@ -330,6 +463,17 @@ class GameServer(unittest.TestCase):
         time.sleep(2)  # the figure is the CPU time of a stretch of waiting
         idle = sum(cpu_ms(p) for p in processes) - before
         print("  all %d sessions waiting for a key 2 s: %.1f ms of CPU together" % (len(games), idle))
+
+
+def blocked_in_key_read(pid):
+    """The game blocks for a key in ppoll() with no timeout (its third argument 0); a pause or
+    a look for a key gives one."""
+    try:
+        with open("/proc/%d/syscall" % pid) as f:
+            fields = f.read().split()
+    except OSError:
+        return False
+    return len(fields) > 3 and fields[0] == str(PPOLL) and int(fields[3], 16) == 0
 
 
 def alive(pid):

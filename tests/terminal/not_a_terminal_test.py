@@ -48,7 +48,8 @@ class PlainThroughPipes(unittest.TestCase):
         """printf KEYS | kronobal --plain | cat: the lines written, the game's status."""
         command = "printf '%s' | '%s' --plain | cat; exit ${PIPESTATUS[1]}" % (keys, KRONOBAL)
         result = subprocess.run(["bash", "-c", command], cwd=self.folder, capture_output=True, text=True,
-                                timeout=60, env=dict(os.environ, **(env or {})))
+                                timeout=60, env=dict(os.environ, **(env or {}),
+                                                     XDG_STATE_HOME=os.path.join(self.folder, "state")))
         return result.stdout.split("\n"), result.returncode
 
     def test_keys_from_a_pipe_play_and_the_game_ends_with_its_input(self):

@@ -53,11 +53,12 @@ class Recording(unittest.TestCase):
         lines = recorded.splitlines()
         self.assertTrue(lines[0].startswith("# "))
         self.assertRegex(lines[1], r"^<version=\d+\.\d+\.\d+>$")
-        start = int(re.fullmatch(r"<time=(\d+)>", lines[2]).group(1))
+        self.assertEqual(lines[2], "<language=cs>")
+        start = int(re.fullmatch(r"<time=(\d+)>", lines[3]).group(1))
         self.assertLessEqual(abs(start - started), 5)
         # The keys, and at each turn screen its check.
-        keys = [line for line in lines[3:] if not re.fullmatch(r"<screen=[0-9a-f]{8}>", line)]
-        self.assertGreater(len(lines) - 3 - len(keys), 1)
+        keys = [line for line in lines[4:] if not re.fullmatch(r"<screen=[0-9a-f]{8}>", line)]
+        self.assertGreater(len(lines) - 4 - len(keys), 1)
         self.assertTrue(all(re.fullmatch(r"<\+\d+ms> \S+", line) for line in keys), keys)
         self.assertEqual([line.split()[1] for line in keys][-3:], ["<Enter>", "u", "c"])
 

@@ -112,7 +112,8 @@ class Pane:
         config = os.path.join(self.dir, "tmux.conf")
         with open(config, "w") as f:
             f.write("set -g status off\nset -g default-terminal tmux-256color\nset -g escape-time 0\n")
-        environment = dict(UTF8, KRONOBAL_TEST_MARK=uuid.uuid4().hex)
+        # The game keeps its game in a state folder of the pane's own, never the tester's.
+        environment = dict(UTF8, KRONOBAL_TEST_MARK=uuid.uuid4().hex, XDG_STATE_HOME=os.path.join(self.dir, "state"))
         environment.update(env or {})  # a value of None removes the variable
         self.mark = environment["KRONOBAL_TEST_MARK"]
         unset = ["-u " + k for k, v in environment.items() if v is None]
@@ -384,3 +385,43 @@ def processes_marked(marker):
         if wanted in environment and process_alive(int(entry)):
             found.append(int(entry))
     return found
+
+
+# The game blocks for a key in ppoll() with no timeout: its third argument, the timeout's
+# address, is 0 then and only then (a pause or a look for a key gives one).
+PPOLL = {"x86_64": 271, "aarch64": 73}.get(os.uname().machine)
+
+
+def game_pids(pane, name="kronobal"):
+    """The pids of the programs called `name` that the pane started."""
+    found = []
+    for pid in processes_marked(pane.mark):
+        try:
+            with open("/proc/%d/comm" % pid) as f:
+                if f.read().strip() == name:
+                    found.append(pid)
+        except OSError:
+            pass
+    return found
+
+
+def blocked_in_key_read(pid):
+    try:
+        with open("/proc/%d/syscall" % pid) as f:
+            fields = f.read().split()
+    except OSError:
+        return False
+    return len(fields) > 3 and fields[0] == str(PPOLL) and int(fields[3], 16) == 0
+
+
+def wait_for_key_read(pane, timeout=20, name="kronobal"):
+    """Waits until the pane's game waits for a key (blocked in its key read, everything
+    before it drawn and written); returns its pid."""
+    end = time.monotonic() + timeout
+    while True:
+        for pid in game_pids(pane, name):
+            if blocked_in_key_read(pid):
+                return pid
+        if time.monotonic() > end:
+            raise AssertionError("the game never waited for a key; the pane shows:\n" + pane.text())
+        time.sleep(0.02)

@@ -68,7 +68,10 @@ class ContinuedWindow(unittest.TestCase):
 
         started = time.monotonic()
         game, window, shown = self.start("--continue", "game.keys")
-        left_at = self.replayed()  # the quit is cut off already: the game waits on its turn
+        # The quit is cut off once the game plays, after its window opened: by the time the
+        # game waits for a key on its turn, the file is cut.
+        self.display.wait_for_key_read(game)
+        left_at = self.replayed()
         self.wait_until(game, shown, left_at, "the turn the game was quit from")
         print("the continued window shows its picture after %.2f s" % (time.monotonic() - started), file=sys.stderr)
         self.display.keys("v")
@@ -84,6 +87,19 @@ class ContinuedWindow(unittest.TestCase):
         self.assertEqual([line.split()[-1] for line in keys[-2:]], ["v", "c"])
         kept = quit_game[:quit_game.rindex("\n", 0, quit_game.rindex("ms> k\n")) + 1]  # up to the quit's line
         self.assertTrue(both.startswith(kept), both)
+
+    def test_without_a_display_the_file_is_left_as_it_was(self):
+        # A quit at its end would be cut off as the game began: it never begins.
+        quit_game = "<time=1000000000>\n<+300ms> <Space>\n<+9000ms> <Enter>\n<+2000ms> k\n<+500ms> a\n"
+        with open(os.path.join(self.folder, "game.keys"), "w") as f:
+            f.write(quit_game)
+        bare = {k: v for k, v in self.display.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        result = subprocess.run([GAME, "--continue", "game.keys"], cwd=self.folder, env=bare,
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=30)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+        with open(os.path.join(self.folder, "game.keys")) as f:
+            self.assertEqual(f.read(), quit_game)
 
 
 if __name__ == "__main__":

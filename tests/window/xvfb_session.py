@@ -41,7 +41,8 @@ class Display:
             number += chunk
         os.close(read)
         self.name = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.name)
+        # The game keeps its game in a state folder of the display's own, never the tester's.
+        self.env = dict(os.environ, DISPLAY=self.name, XDG_STATE_HOME=os.path.join(self.folder, "state"))
         self.env.pop("SDL_VIDEODRIVER", None)
         self.screen_file = os.path.join(self.folder, "Xvfb_screen0")
 

@@ -313,7 +313,6 @@ var kronobal = (function () {
     const box = canvas.getBoundingClientRect();
     const key = _kronobal_key_at((clientX - box.left) / box.width, (clientY - box.top) / box.height);
     if (key >= 0) page.press(key);
-    else pressNamed(' ');
   }
   canvas.addEventListener('touchend', (event) => {
     const touch = event.changedTouches[0];

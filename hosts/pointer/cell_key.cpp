@@ -1,10 +1,10 @@
-#include "hosts/web/cell_key.h"
+#include "hosts/pointer/cell_key.h"
 
 #include <array>
 
 #include "pc/key_codes.h"
 
-namespace web {
+namespace pointer {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::optional<pc::KeyCode> key_at_cell(const pc::TextScreen& screen, int column,
     return highlighted_letter(screen, column, row);
 }
 
-}  // namespace web
+}  // namespace pointer

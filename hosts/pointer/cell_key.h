@@ -1,5 +1,5 @@
-// What a tap on the picture presses: the key of the command, exit or menu entry under it,
-// read from the PC's screen. On a phone the picture is the keyboard.
+// Which key a cell of the PC's screen stands for: the command, exit or menu entry shown
+// there, read from the screen itself. A click or a tap on it presses that key (click.h).
 #pragma once
 
 #include <optional>
@@ -7,7 +7,7 @@
 #include "pc/keyboard.h"
 #include "pc/text_screen.h"
 
-namespace web {
+namespace pointer {
 
 // The key a tap on the cell at (column, row), counted from 1, stands for:
 // - on a lettered menu entry (a row that starts "[X]"), anywhere on its row: X;
@@ -17,4 +17,4 @@ namespace web {
 // - anything else (plain text, a blank, a cell off the screen): nothing.
 std::optional<pc::KeyCode> key_at_cell(const pc::TextScreen& screen, int column, int row);
 
-}  // namespace web
+}  // namespace pointer

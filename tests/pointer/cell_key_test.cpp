@@ -1,5 +1,5 @@
 // Which key a tap on the picture presses, on the game's own screens.
-#include "hosts/web/cell_key.h"
+#include "hosts/pointer/cell_key.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ struct Tap {
 
 void expect_taps(const pc::TextScreen& screen, std::initializer_list<Tap> taps) {
     for (const Tap& tap : taps) {
-        const auto key = web::key_at_cell(screen, tap.column, tap.row);
+        const auto key = pointer::key_at_cell(screen, tap.column, tap.row);
         SCOPED_TRACE(testing::Message() << "column " << tap.column << ", row " << tap.row << ": "
                                         << harness::row(screen, tap.row < 1 || tap.row > 25 ? 1 : tap.row));
         if (tap.key) {
