@@ -22,6 +22,7 @@
 #include "hosts/record/recording_host.h"
 #include "model/color_schemes.h"
 #include "model/world_model.h"
+#include "pc/edition.h"
 #include "pc/machine.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/scratch_folder.h"
@@ -178,6 +179,36 @@ TEST(KeptGame, TheQuestionIsAskedAsTheGameAsksWhetherToQuit) {
     EXPECT_EQ(screen.at(21, 24).text_color, kronobal::narrative_colors.highlight_text) << "A";
     EXPECT_EQ(screen.at(23, 24).text_color, kronobal::narrative_colors.highlight_text) << "N";
     EXPECT_EQ(screen.cursor_type, pc::CURSOR_HIDDEN);
+}
+
+TEST(KeptGame, AKeptGameGoesOnInItsEditionAndTheQuestionIsAskedInTheProgramsOwn) {
+    StateHome state;
+    // Left off in English: the cigarettes taken (T), a walk west (W).
+    pc::edition = pc::Edition::english;
+    const Session first =
+        play_kept(keys_at({{300, "<Space>"}, {9000, "<Enter>"}, {12000, "T A <Enter>"}, {17000, "W"}}));
+    EXPECT_NE(read_file(state.kept()).find("\n<language=en>\n"), std::string::npos);
+    EXPECT_NE(last_screen(first).find("Take   EXamine"), std::string::npos) << last_screen(first);
+
+    // A Czech program asks in Czech, and the game goes on in English: east is E there.
+    pc::edition = pc::Edition::czech;
+    const Session second = play_kept(keys_at({{500, "a"}, {3000, "E"}}));
+    ASSERT_TRUE(asks(second));
+    EXPECT_EQ(after_question(second), last_screen(first));
+    EXPECT_NE(last_screen(second).find("You can go:"), std::string::npos) << last_screen(second);
+    EXPECT_EQ(kronobal::current_room, 0) << "back east at the landing place";
+
+    // An English program asks in English, where A is no answer and Y goes on.
+    pc::edition = pc::Edition::english;
+    const Session third = play_kept(keys_at({{500, "a"}}));
+    EXPECT_NE(last_screen(third).find("Continue the game? [Y/N]"), std::string::npos) << last_screen(third);
+    const Session fourth = play_kept(keys_at({{500, "y"}}));
+    EXPECT_NE(last_screen(fourth).find("You can go:"), std::string::npos) << last_screen(fourth);
+    // A Czech program's new game instead of the English one is Czech.
+    pc::edition = pc::Edition::czech;
+    const Session anew = play_kept(keys_at({{100, "n"}, {400, "<Space>"}}));
+    EXPECT_NE(last_screen(anew).find("Po letech bádání"), std::string::npos) << last_screen(anew);
+    EXPECT_EQ(pc::edition, pc::Edition::czech);
 }
 
 TEST(KeptGame, AnsweredNoANewGameBeginsAndTheOldOneIsKeptOnceBeside) {
