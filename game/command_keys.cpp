@@ -40,9 +40,38 @@ constexpr bool keys_are_unique(const EditionKeys& keys) {
     return label_key(keys.yes) != label_key(keys.no) && label_key(keys.yes) != 0 && label_key(keys.no) != 0;
 }
 
+constexpr std::size_t length_of(const char* text) {
+    std::size_t length = 0;
+    while (text[length] != 0) ++length;
+    return length;
+}
+
+constexpr std::size_t menu_line_length(const EditionKeys& keys) {
+    std::size_t length = 0;
+    for (const char* label : keys.commands) length += length_of(label) + length_of(MENU_GAP);
+    return length - length_of(MENU_GAP);
+}
+
+// The menu line of an edition, its labels joined by MENU_GAP, made when the game is built:
+// the turn screen prints it in one go, as a text of its own.
+template <int E>
+constexpr auto menu_line_of = [] {
+    constexpr EditionKeys keys = make_edition_keys()[E];
+    std::array<char, menu_line_length(keys) + 1> line{};
+    std::size_t at = 0;
+    for (std::size_t command = 0; command < keys.commands.size(); ++command) {
+        if (command > 0)
+            for (const char* gap = MENU_GAP; *gap != 0; ++gap) line[at++] = *gap;
+        for (const char* c = keys.commands[command]; *c != 0; ++c) line[at++] = *c;
+    }
+    return line;
+}();
+
 }  // namespace
 
 constinit const std::array<EditionKeys, pc::EDITION_COUNT> edition_keys = make_edition_keys();
+constinit const std::array<const char*, pc::EDITION_COUNT> menu_lines = {menu_line_of<0>.data(),
+                                                                         menu_line_of<1>.data()};
 
 static_assert(keys_are_unique(make_edition_keys()[0]), "two Czech keys of one screen share a letter");
 static_assert(keys_are_unique(make_edition_keys()[1]), "two English keys of one screen share a letter");

@@ -34,7 +34,10 @@ constexpr unsigned char label_key(const char* label) {
 inline constexpr const char* MENU_GAP = "   ";
 
 extern const std::array<EditionKeys, pc::EDITION_COUNT> edition_keys;
+// Each edition's menu line: its command labels in order, MENU_GAP between them.
+extern const std::array<const char*, pc::EDITION_COUNT> menu_lines;
 
 inline const EditionKeys& keys_in_edition() { return edition_keys[static_cast<int>(pc::edition)]; }
+inline const char* menu_line() { return menu_lines[static_cast<int>(pc::edition)]; }
 
 }  // namespace kronobal

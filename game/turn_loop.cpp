@@ -46,39 +46,19 @@ void show_menu_line() {
     pc::console_line_feed();
     pc::console_line_feed();
     pc::console_carriage_return();
-    bool first = true;
-    for (const char* label : keys_in_edition().commands) {
-        if (!first) print_marked(narrative_colors, MENU_GAP);
-        print_marked(narrative_colors, label);
-        first = false;
-    }
+    print_marked(narrative_colors, menu_line());
     pc::set_text_color(pc::DARK_GREY);
     pc::set_background_color(pc::BLACK);
 }
-
-namespace {
-
-// Whether `row` shows `text` from `column` on, marks left out; moves `column` past it.
-bool shows_at(const pc::Cell* row, int columns, int& column, const char* text) {
-    for (const char* mark = text; *mark != 0; ++mark) {
-        if (*mark == '~') continue;
-        if (column == columns || row[column].character != static_cast<std::uint8_t>(*mark)) return false;
-        ++column;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool shows_turn_screen(const pc::TextScreen& screen) {
     if (screen.cursor_row < 1 || screen.cursor_row > pc::SCREEN_ROWS) return false;
     const pc::Cell* row = screen.row_cells(screen.cursor_row);
     int column = 0;
-    bool first = true;
-    for (const char* label : keys_in_edition().commands) {
-        if (!first && !shows_at(row, screen.columns, column, MENU_GAP)) return false;
-        if (!shows_at(row, screen.columns, column, label)) return false;
-        first = false;
+    for (const char* mark = menu_line(); *mark != 0; ++mark) {
+        if (*mark == '~') continue;
+        if (column == screen.columns || row[column].character != static_cast<std::uint8_t>(*mark)) return false;
+        ++column;
     }
     return screen.cursor_column == column + 1;
 }
