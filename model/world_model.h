@@ -56,7 +56,7 @@ enum : std::int16_t {
 
 struct Room {
     std::int16_t state = 0;                  // selects the description: 0, 1 or 2
-    std::array<pc::Text, 3> descriptions{};  // Kamenicky texts; empty for unreachable states
+    std::array<pc::Text, 3> descriptions{};  // in every edition; empty for unreachable states
     std::int16_t exit_mask = 0;              // direction bits, see direction_table
     std::array<RoomId, 6> exit_targets{};    // one slot per set bit, in bit order
     RoomItems items{};

@@ -8,6 +8,7 @@
 
 namespace kronobal {
 
+// The game reads every text in the edition being played.
 using pc::in_edition;
 
 inline constexpr int PRINT_BUFFER_SIZE = 2048;  // a formatted text holds at most 2047 bytes

@@ -27,7 +27,8 @@ inline constexpr pc::Text door_kicked_open_text = {
     "the key fell through to the other side of the door, which you did not like one\n"
     "bit, so you kicked in that lousy golden-handled door with your ~Botas~ sneaker.\n"_k};
 
-// The key's name goes into the %s; the format adds the Czech case ending.
+// The key's name goes into the %s; the Czech format adds its case ending, the English one
+// takes the name as it stands.
 inline constexpr int KEY_FAILURE_COUNT = 3;
 inline constexpr std::array<pc::Text, KEY_FAILURE_COUNT> key_failure_lines = {{
     {"Poškrábal ses za vydatné pomoci ~%s~e na hlavě, ale nic tě nenapadlo.\n"_k,

@@ -1,4 +1,4 @@
-// The names and descriptions of the 13 objects, indexed by ObjectId.
+// The names and descriptions of the 13 objects in every edition, indexed by ObjectId.
 #pragma once
 
 #include "model/world_model.h"

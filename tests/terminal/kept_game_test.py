@@ -66,8 +66,10 @@ class KeptGame(unittest.TestCase):
         self.kept = os.path.join(self.folder, "game.keys")
 
     def pane(self, command=KRONOBAL + " 2> err; echo $? > status"):
-        pane = Pane(command, env={"XDG_STATE_HOME": self.state})
+        # Gated: the game starts once its font is there, however slow the machine.
+        pane = Pane(command, env={"XDG_STATE_HOME": self.state}, gated=True)
         shutil.copy(os.path.join(TOP, "zodid.fnt"), pane.path("zodid.fnt"))
+        open(pane.path("ready"), "w").close()
         self.addCleanup(pane.close)
         return pane
 
