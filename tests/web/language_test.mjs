@@ -84,7 +84,7 @@ try {
         await page.getByRole('button', {name: 'Help', exact: true}).count() === 1,
         'the tools are named in English');
   check(await named('Take (T)') === 1 && await named('North (N)') === 1 && await named('Yes (Y)') === 1 &&
-        await named('Down (O)') === 1 && await named('Vezmi (E)') === 0,
+        await named('Down (O)') === 1 && await named('Anti-Boss (B)') === 1 && await named('Vezmi (E)') === 0,
         'the touch buttons carry the English labels and keys');
   const items = await page.$$eval('#buttons button.letter', (buttons) => buttons.map((b) => b.dataset.key).join(''));
   check(items === 'acfghjkl', `the item letters are those no English key has (${items})`);

@@ -354,9 +354,10 @@ var kronobal = (function () {
     const words = kronobalPageTexts.textsOf(edition);
     const [take, examine, use, drop, inventory, boss, quit, north, south, east, west, up, down, yes, no] =
       lines.slice(1).map((label) => {
-        const plain = label.replace(/~/g, '').replace(/!$/, '');
-        return {key: (label.match(/~(.)/) || ['', ''])[1].toLowerCase(),
-                name: plain.charAt(0) + plain.slice(1).toLowerCase()};
+        // The word as it is written: a key's capital inside a word ("V~E~zmi") small again.
+        const plain = label.replace(/(\p{L})~(\p{L})~/u, (all, before, key) => before + key.toLowerCase())
+                           .replace(/~/g, '').replace(/!$/, '');
+        return {key: (label.match(/~(.)/) || ['', ''])[1].toLowerCase(), name: plain};
       });
     const box = document.getElementById('buttons');
     box.textContent = '';
