@@ -73,6 +73,21 @@ class Resizing(unittest.TestCase):
             north = "\n".join(line.rstrip() for line in script_screen(SCRIPT, "<Enter> s")["text"])
             pane.wait_for(lambda t: t == north, what="the turn north of the start")
 
+    def test_the_notice_speaks_the_language_of_the_game(self):
+        # The Czech edition says it in English too; the English one only in English.
+        english_intro = subprocess.run([SCRIPT, "--language", "en", "--time", "0", "<Space>"], capture_output=True,
+                                       text=True, timeout=60).stdout.rstrip().split("\n")[-1]
+        for language, intro_end, said in (("cs", None, ["Zvětši okno aspoň na 80x24.", "Please make the window 80x24."]),
+                                          ("en", english_intro.strip()[-12:], ["Please make the window 80x24."])):
+            with self.subTest(language), Pane("%s --language %s" % (KRONOBAL, language), 80, 25) as pane:
+                if intro_end is None:
+                    pane.start_game()
+                else:
+                    pane.start_game(intro_end=intro_end)
+                pane.resize(60, 20)
+                text = pane.wait_for(lambda t: NOTICE in t, what="the notice")
+                self.assertEqual([line.strip() for line in text.split("\n") if line.strip()], said)
+
     def test_a_key_typed_behind_the_notice_is_not_played_until_the_game_shows(self):
         # The recording writes each key as the game takes it.
         with Pane(KRONOBAL + " --record game.keys", 80, 25) as pane:
