@@ -380,7 +380,7 @@ int syscall_run(int count) {
     refresh();
     terminal::Painter painter(colors, 0, terminal::glyphs_for_locale(), terminal::terminfo_codes(fileno(t.out)),
                               fileno(t.out));
-    terminal::CursesDisplay display(painter, fileno(t.out));
+    terminal::CursesDisplay display(painter, fileno(t.out), fileno(t.in));
     terminal::TerminalHost host(display, fileno(t.in));
     pc::power_on(host);
     kronobal::current_room = 0;
@@ -473,7 +473,7 @@ int main(int argc, char** argv) {
     const terminal::ColorSupport colors = terminal::start_colors();
     refresh();
     terminal::Painter painter(colors, 0, glyphs, terminal::terminfo_codes(fileno(t.out)), fileno(t.out));
-    terminal::CursesDisplay display(painter, fileno(t.out));
+    terminal::CursesDisplay display(painter, fileno(t.out), fileno(t.in));
     terminal::TerminalHost terminal_host(display, fileno(t.in));
     MeasuringHost host(terminal_host, glyphs);
     pc::power_on(host);

@@ -61,6 +61,17 @@ void fit_to_terminal(int output_fd) {
         resize_term(size.ws_row, size.ws_col);
 }
 
+std::uint64_t function_keys_like_status_replies() {
+    std::uint64_t keys = 0;
+    for (int number = 0; number < 64; ++number) {
+        const std::string name = "kf" + std::to_string(number);
+        const std::string sent = capability(name.c_str());
+        if (sent.size() < 3 || sent.compare(0, 2, "\033[") != 0 || sent.back() != 'R') continue;
+        if (sent.find_first_not_of("0123456789;", 2) == sent.size() - 1) keys |= std::uint64_t{1} << number;
+    }
+    return keys;
+}
+
 ColorSupport start_colors() {
     const char* no_color = std::getenv("NO_COLOR");
     const bool wanted = (no_color == nullptr || no_color[0] == 0) && has_colors();

@@ -1,6 +1,7 @@
 // How the game sets up an ncurses screen once newterm has made it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "hosts/terminal/colors.h"
@@ -33,6 +34,11 @@ void fit_to_terminal(int output_fd);
 // What gives the terminal back at a crash: the attributes reset, the cursor shown, the
 // keypad and the alternate screen left, without the terminfo's padding marks.
 std::string crash_reset_sequence();
+
+// The function keys, one bit each from KEY_F(0), that the terminal sends as an answer to
+// a status request would look (ESC [ digits ; digits R), so that ncurses takes such an
+// answer for the key.
+std::uint64_t function_keys_like_status_replies();
 
 // Starts colour unless NO_COLOR forbids it, and says what the terminal can show.
 ColorSupport start_colors();

@@ -3,6 +3,7 @@
 // the shell; a display owns the terminal's modes.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "hosts/terminal/key_input.h"
@@ -28,6 +29,12 @@ class Display {
     virtual void take_terminal_back(const pc::TextScreen* screen) = 0;
     // The next input that has arrived; nothing once there is no more right now.
     virtual std::optional<TerminalInput> next_input() = 0;
+    // The terminal answered a status request (see line_pacing.h): a frame held back for a
+    // line that was behind may be shown now, at the next present.
+    virtual void status_answered() {}
+    // When a frame held back is to be shown even without an answer (the monotonic clock's
+    // milliseconds); -1 when none is held.
+    virtual std::int64_t held_frame_due_ms() const { return -1; }
 };
 
 }  // namespace terminal

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -73,7 +74,14 @@ void TerminalHost::deliver(pc::KeyCode key, pc::Keyboard& keyboard) {
 
 bool TerminalHost::read_keys(pc::Keyboard& keyboard) {
     const NextInput next = [this] { return display_.next_input(); };
-    return decode_keys(next, [&](pc::KeyCode key) { deliver(key, keyboard); });
+    return decode_keys(
+        next, [&](pc::KeyCode key) { deliver(key, keyboard); }, [this] { display_.status_answered(); });
+}
+
+// A frame held back for a slow line is drawn once it is due, as the screen is by then.
+void TerminalHost::show_held_frame() {
+    const std::int64_t due = display_.held_frame_due_ms();
+    if (due >= 0 && due <= monotonic_ms() && last_screen_ != nullptr) display_.present(*last_screen_);
 }
 
 // Waits for input, a signal or the timeout (null: no timeout). Notes whether the input has
@@ -117,6 +125,7 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
             if (read_keys(keyboard)) readable_but_empty_ = 0;
         }
         if (display_.fits()) release_held_keys(keyboard);
+        show_held_frame();
         timespec wait{};
         const timespec* timeout = &wait;
         switch (why) {
@@ -137,6 +146,16 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
                 if (looked) return;
                 looked = true;
                 break;
+        }
+        // A held frame wakes the wait when it is due, however long the game waits.
+        timespec until_held{};
+        if (const std::int64_t due = display_.held_frame_due_ms(); due >= 0) {
+            const std::int64_t left_ns = std::max<std::int64_t>(due - monotonic_ms(), 0) * 1000000;
+            if (timeout == nullptr || left_ns < static_cast<std::int64_t>(timeout->tv_sec) * 1000000000 + timeout->tv_nsec) {
+                until_held.tv_sec = static_cast<time_t>(left_ns / 1000000000);
+                until_held.tv_nsec = static_cast<long>(left_ns % 1000000000);
+                timeout = &until_held;
+            }
         }
         if (!wait_for_activity(timeout)) throw pc::GameInterrupted{0};
     }

@@ -33,6 +33,7 @@ class TerminalHost final : public pc::Host {
     bool read_keys(pc::Keyboard& keyboard);
     void deliver(pc::KeyCode key, pc::Keyboard& keyboard);
     void release_held_keys(pc::Keyboard& keyboard);
+    void show_held_frame();
     bool wait_for_activity(const timespec* timeout);
 
     Display& display_;

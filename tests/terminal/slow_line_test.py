@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""The game on a slow line (tests/terminal/slow_line.py between it and tmux): whatever
+backlog the title has left, a key's screens arrive about as soon as the line can carry
+them, never after everything the game drew meanwhile, and the screens are the script
+host's at the end. Three games side by side on lines of the same kind: one typed to as
+early as a player can (as soon as the game waits for a key), one typed to only once the
+line is idle, one on a fast line; what arrives after each key is compared between them."""
+import os
+import re
+import shlex
+import shutil
+import sys
+import time
+import unittest
+
+from screen_compare import differences
+from tmux_harness import INTRO_LAST_WORDS, Pane, script_screen
+
+KRONOBAL, SCRIPT = (os.path.abspath(p) for p in sys.argv[1:3])
+del sys.argv[1:3]
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SLOW_LINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "slow_line.py")
+# The system call numbers of ppoll (x86-64, arm64): the game waits there for a key
+# without a timeout, and with one while it pauses or holds a frame for the line.
+PPOLL = {"271", "73"}
+# A move's screen may come this much later than the move's own frames take on an idle
+# line of the rate; the key that ends the credits this much later than on a fast line.
+ALLOWED_LATE = {960: 0.1, 240: 0.2}
+CREDITS_ALLOWED_LATE = 1.0
+
+
+# Keys of the walkthrough left to type after --continue (a won game cannot be gone on
+# with): the end used at the west wall, the winning text's key, the key that ends the
+# credits.
+LEFT_TO_TYPE = 5
+TMUX_KEYS = {"<Enter>": "Enter", "<Space>": "Space"}
+
+
+def walkthrough():
+    """The walkthrough's keys as a recording without the last LEFT_TO_TYPE, and those."""
+    with open(os.path.join(TOP, "scripts", "walkthrough.keys")) as f:
+        keys = [key for line in f for key in re.findall(r"<[^>]+>|\S", line.split("#", 1)[0])]
+    # The title's key during its first round, the intro's once it has rolled in.
+    delays = [300, 30000] + [3000] * (len(keys) - 2)
+    recorded = zip(delays, keys[:-LEFT_TO_TYPE])
+    return ("<time=1766419200>\n" + "".join("<+%dms> %s\n" % pair for pair in recorded),
+            [TMUX_KEYS.get(key, key) for key in keys[-LEFT_TO_TYPE:]])
+
+
+class Line:
+    """A game behind a line of `rate` bytes a second, in its own tmux pane."""
+
+    def __init__(self, rate, arguments="", folder=None):
+        command = "%s %s %d log -- %s %s" % (shlex.quote(sys.executable), shlex.quote(SLOW_LINE), rate,
+                                             shlex.quote(KRONOBAL), arguments)
+        self.pane = Pane(command, cwd=folder)
+        self.log_path = os.path.join(folder, "log") if folder else self.pane.path("log")
+
+    def log(self):
+        try:
+            with open(self.log_path) as f:
+                return [line.split() for line in f if line.endswith("\n")]
+        except FileNotFoundError:
+            return []
+
+    def pid(self):
+        end = time.monotonic() + 10
+        while not self.log() and time.monotonic() < end:
+            time.sleep(0.02)
+        return int(self.log()[0][1])
+
+    def waiting_for_a_key(self):
+        """The game blocked in its read of a key, no frame held back for the line."""
+        try:
+            with open("/proc/%d/syscall" % self.pid()) as f:
+                fields = f.read().split()
+        except (FileNotFoundError, ProcessLookupError):
+            return False
+        return len(fields) > 3 and fields[0] in PPOLL and int(fields[3], 16) == 0
+
+    def idle(self):
+        """Waiting for a key, and everything it wrote carried to the terminal."""
+        if not self.waiting_for_a_key():
+            return False
+        outs = [entry for entry in self.log() if entry[0] == "out"]
+        return bool(outs) and outs[-1][3] == "0" and self.waiting_for_a_key()
+
+    def wait(self, ready, what, timeout=90):
+        end = time.monotonic() + timeout
+        while not ready():
+            if time.monotonic() > end:
+                raise AssertionError("timed out waiting for %s; the pane shows:\n%s" % (what, self.pane.text()))
+            time.sleep(0.02)
+
+    def press(self, key):
+        """Sends the key; returns the time the line took it, on the log's clock."""
+        typed = len([e for e in self.log() if e[0] == "in"])
+        self.pane.send(key)
+        self.wait(lambda: len([e for e in self.log() if e[0] == "in"]) > typed, "the key %s" % key)
+        return float([e for e in self.log() if e[0] == "in"][typed][1])
+
+    def arrived_after(self, pressed):
+        """How long after `pressed` the last byte the game had written by now arrived."""
+        outs = [float(e[1]) for e in self.log() if e[0] in ("out", "exit")]
+        return outs[-1] - pressed
+
+    def close(self):
+        self.pane.close()
+
+
+class SlowLine(unittest.TestCase):
+    def start(self, rate, **kwargs):
+        line = Line(rate, **kwargs)
+        self.addCleanup(line.close)
+        return line
+
+    def play_the_start(self, rate):
+        """The title ended as soon as it shows, the intro and a move: for each the time
+        from the key to the last byte of what it drew, typed early and on an idle line."""
+        early, calm, fast = self.start(rate), self.start(rate), self.start(0)
+        lines = (early, calm, fast)
+        for line in lines:
+            line.wait(lambda: line.pane.text().strip(), "the title")
+            line.pane.send("Space")
+        results = {line: [] for line in lines}
+        for key in ("Enter", "s"):
+            for line in lines:
+                line.wait(line.waiting_for_a_key if line is early else line.idle, "a wait for a key")
+                results[line].append(line.press(key))
+            for line in lines:
+                line.wait(line.idle, "the screen of %s" % key)
+                results[line][-1] = line.arrived_after(results[line][-1])
+        # The last screen as the script host shows it, cell and colour.
+        expected = script_screen(SCRIPT, "<Enter> s")
+        for line in lines:
+            self.assertEqual(differences(line.pane.cells(), expected), [], "rate %d" % rate)
+        return results[early], results[calm], results[fast]
+
+    def test_a_move_arrives_as_soon_as_an_idle_line_would_carry_it(self):
+        for rate, allowed in ALLOWED_LATE.items():
+            with self.subTest(rate=rate):
+                early, calm, fast = self.play_the_start(rate)
+                figures = list(zip(("the first turn", "a move"), early, calm, fast))
+                for what, typed_early, on_idle, on_fast in figures:
+                    print("%d B/s, %s: %.3f s after its key typed early, %.3f s on an idle line, %.3f s fast"
+                          % (rate, what, typed_early, on_idle, on_fast), file=sys.stderr)
+                # The first turn's key comes while the intro is still on its way, a frame of
+                # it in flight; the move's once the turn screen has come.
+                _, moved_early, moved_on_idle, _ = figures[1]
+                self.assertLessEqual(moved_early, moved_on_idle + allowed, "a move at %d B/s" % rate)
+
+    def test_the_key_that_ends_the_credits_ends_them_within_a_second_of_a_fast_line(self):
+        ended = {}
+        recording, keys = walkthrough()
+        for rate in (0, *ALLOWED_LATE):
+            folder = self.enterContext(TemporaryFolder())
+            shutil.copy(os.path.join(TOP, "zodid.fnt"), folder)
+            with open(os.path.join(folder, "walk.keys"), "w") as f:
+                f.write(recording)
+            ended[rate] = self.start(rate, arguments="--continue walk.keys", folder=folder)
+        for key in keys[:-1]:
+            for line in ended.values():
+                line.wait(line.waiting_for_a_key, "a wait for a key")
+                line.press(key)
+        # The credits fly for as long as no key comes: the key once their title shows (in
+        # 40 columns, a blank after each letter), the winning text gone.
+        def credits_shown(line):
+            shown = line.pane.text().replace(" ", "")
+            return "Kronobal" in shown and "KronobalII" not in shown
+
+        for line in ended.values():
+            line.wait(lambda: credits_shown(line), "the credits")
+        pressed = {rate: line.press(keys[-1]) for rate, line in ended.items()}
+        for rate, line in ended.items():
+            line.wait(lambda: any(e[0] == "exit" for e in line.log()), "the game's end")
+        late = {rate: line.arrived_after(pressed[rate]) for rate, line in ended.items()}
+        for rate in ALLOWED_LATE:
+            print("%d B/s: the credits end %.3f s after their key, %.3f s on a fast line" % (rate, late[rate], late[0]),
+                  file=sys.stderr)
+            self.assertLessEqual(late[rate], late[0] + CREDITS_ALLOWED_LATE, "at %d B/s" % rate)
+
+
+class TemporaryFolder:
+    def __enter__(self):
+        import tempfile
+        self.path = tempfile.mkdtemp(prefix="kronobal-slow-line-")
+        return self.path
+
+    def __exit__(self, *exc):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    unittest.main()
