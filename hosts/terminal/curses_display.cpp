@@ -48,6 +48,7 @@ void CursesDisplay::take_in_answer() {
 void CursesDisplay::leave() {
     take_in_answer();
     painter_.leave();
+    fit_curses_for_leaving();
 }
 
 void CursesDisplay::give_terminal_away() {

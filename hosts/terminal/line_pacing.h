@@ -44,7 +44,7 @@ class LinePacing {
     int prompt_answers_;
     // Answers given up on, to be let go when they come (they come in order).
     int answers_let_go_ = 0;
-    std::int64_t asked_at_ms_ = 0;
+    std::int64_t asked_at_ms_ = -1000000;  // long ago: the first frame asks
     // Written before the outstanding request and not yet known shown: how long its
     // answer may take on the slowest line.
     std::size_t unconfirmed_ = 0;

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <utility>
 
+#include "hosts/terminal/curses_setup.h"
 #include "pc/kamenicky.h"
 
 namespace terminal {
@@ -66,7 +67,7 @@ Painter::Painter(ColorSupport support, HighlightColors highlights, Glyphs glyphs
             styles_[text * 8 + background] = terminal_style(text, background, support_, highlights_);
 }
 
-bool Painter::fits() const { return fit_screen(LINES, COLS).fits; }
+bool Painter::fits() const { return fit_screen(terminal_rows(), terminal_columns()).fits; }
 
 void Painter::invalidate() {
     repaint_all_ = true;
@@ -150,9 +151,9 @@ void Painter::present(const pc::TextScreen& screen) {
     }
     held_ = !pacing_.may_write(monotonic_ms());
     if (held_) return;
-    writer_.resize(LINES, COLS);
+    writer_.resize(terminal_rows(), terminal_columns());
     writer_.clear_frame();
-    const Viewport view = fit_screen(LINES, COLS);
+    const Viewport view = fit_screen(terminal_rows(), terminal_columns());
     repaint_all_ = false;
     if (!view.fits) {
         draw_notice();

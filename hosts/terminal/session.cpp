@@ -65,6 +65,7 @@ int play_with_curses(HighlightColors highlights, record::RecordedPlay& recorded,
     refresh();
     Painter painter(colors, highlights, glyphs_for_locale(), terminfo_codes(STDOUT_FILENO), STDOUT_FILENO);
     CursesDisplay display(painter, STDOUT_FILENO, STDIN_FILENO);
+    give_back_setup_memory();
     return run_on(display, recorded, [&] {
         display.leave();
         endwin();
