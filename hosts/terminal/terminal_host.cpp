@@ -151,7 +151,8 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
         timespec until_held{};
         if (const std::int64_t due = display_.held_frame_due_ms(); due >= 0) {
             const std::int64_t left_ns = std::max<std::int64_t>(due - monotonic_ms(), 0) * 1000000;
-            if (timeout == nullptr || left_ns < static_cast<std::int64_t>(timeout->tv_sec) * 1000000000 + timeout->tv_nsec) {
+            if (timeout == nullptr ||
+                left_ns < static_cast<std::int64_t>(timeout->tv_sec) * 1000000000 + timeout->tv_nsec) {
                 until_held.tv_sec = static_cast<time_t>(left_ns / 1000000000);
                 until_held.tv_nsec = static_cast<long>(left_ns % 1000000000);
                 timeout = &until_held;

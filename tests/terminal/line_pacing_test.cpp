@@ -74,7 +74,7 @@ TEST(LinePacing, AnAnswerGivenUpOnIsLetGoWhenItComesLate) {
     EXPECT_EQ(write_frame(pacing, 10, 60), REQUEST);
     const std::int64_t give_up = pacing.give_up_at_ms();
     EXPECT_EQ(write_frame(pacing, 10, give_up), REQUEST);  // given up on, and asked again
-    pacing.answered(give_up + 10);                          // the first one's answer, let go
+    pacing.answered(give_up + 10);                         // the first one's answer, let go
     EXPECT_TRUE(pacing.awaiting_answer());
     EXPECT_EQ(write_frame(pacing, 10, give_up + 100), "held");
     pacing.answered(give_up + 200);
