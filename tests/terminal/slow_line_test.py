@@ -10,11 +10,12 @@ import re
 import shlex
 import shutil
 import sys
+import tempfile
 import time
 import unittest
 
 from screen_compare import differences
-from tmux_harness import INTRO_LAST_WORDS, Pane, script_screen
+from tmux_harness import Pane, script_screen
 
 KRONOBAL, SCRIPT = (os.path.abspath(p) for p in sys.argv[1:3])
 del sys.argv[1:3]
@@ -164,6 +165,7 @@ class SlowLine(unittest.TestCase):
                 line.press(key)
         # The credits fly for as long as no key comes: the key once their title shows (in
         # 40 columns, a blank after each letter), the winning text gone.
+
         def credits_shown(line):
             shown = line.pane.text().replace(" ", "")
             return "Kronobal" in shown and "KronobalII" not in shown
@@ -182,7 +184,6 @@ class SlowLine(unittest.TestCase):
 
 class TemporaryFolder:
     def __enter__(self):
-        import tempfile
         self.path = tempfile.mkdtemp(prefix="kronobal-slow-line-")
         return self.path
 
