@@ -96,9 +96,9 @@ var kronobal = (function () {
       source = new Uint32Array(HEAPU8.buffer, pixelsAt, WIDTH * HEIGHT);
       image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixelsAt, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
     }
-    const {left, top, right, bottom} = changed;
+    const rectangle = changed;
     changed = null;
-    paint(left, top, right - left, bottom - top);
+    paint(rectangle.left, rectangle.top, rectangle.right - rectangle.left, rectangle.bottom - rectangle.top);
     page.frames++;
     if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
     if (document.body.classList.contains('text-view')) requestTextView();
