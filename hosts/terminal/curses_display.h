@@ -23,6 +23,7 @@ class CursesDisplay final : public Display {
     std::optional<TerminalInput> next_input() override;
     void status_answered() override { painter_.status_answered(); }
     std::int64_t held_frame_due_ms() const override { return painter_.held_frame_due_ms(); }
+    bool awaiting_answer() const override { return painter_.awaiting_answer(); }
 
    private:
     void take_in_answer();

@@ -35,6 +35,8 @@ class Display {
     // When a frame held back is to be shown even without an answer (the monotonic clock's
     // milliseconds); -1 when none is held.
     virtual std::int64_t held_frame_due_ms() const { return -1; }
+    // Whether the terminal is still to answer a status request.
+    virtual bool awaiting_answer() const { return false; }
 };
 
 }  // namespace terminal

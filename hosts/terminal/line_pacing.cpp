@@ -1,5 +1,6 @@
 #include "hosts/terminal/line_pacing.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace terminal {
@@ -13,11 +14,13 @@ constexpr std::int64_t PROMPT_ANSWER_MS = 10;
 // Answers that prompt, one after the other, before frames go out again without waiting:
 // one prompt answer on a slow line may only mean that its frame was tiny.
 constexpr int PROMPT_ANSWERS_TO_KEEP_UP = 2;
-// On a line that keeps up, a request goes after this many bytes or this long (and only
-// after a frame): so few that they add a few per cent to the bytes, and often enough that
-// a line which falls behind is noticed within a fraction of a second.
-constexpr std::size_t ASK_AFTER_BYTES = 128;
-constexpr std::int64_t ASK_AFTER_MS = 100;
+// On a line that keeps up, a request goes after this many bytes at first, and after twice
+// as many each time it is answered at once, up to the most: few enough that they add little
+// to the bytes and their answers' reading (ncurses reads them a byte a call) little to the
+// system calls, often enough that a line which falls behind is soon noticed. An answer
+// that is late starts again from the fewest, and a request after every frame.
+constexpr std::size_t ASK_AFTER_BYTES = 256;
+constexpr std::size_t ASK_AFTER_BYTES_MOST = 4096;
 // How long an answer may take before the game stops waiting for it: the bytes before the
 // request on the slowest line the game is played on (1200 baud), and a margin for a busy
 // or distant terminal. A terminal that has never answered gets a short one: it is likely
@@ -29,7 +32,11 @@ constexpr std::int64_t ANSWER_MARGIN_MS = 5000;
 }  // namespace
 
 LinePacing::LinePacing(std::string request)
-    : request_(std::move(request)), asking_(!request_.empty()), prompt_answers_(PROMPT_ANSWERS_TO_KEEP_UP) {}
+    : request_(std::move(request)),
+      asking_(!request_.empty()),
+      prompt_answers_(PROMPT_ANSWERS_TO_KEEP_UP),
+      ask_after_bytes_(ASK_AFTER_BYTES),
+      written_since_request_(ASK_AFTER_BYTES) {}  // the first frame asks
 
 std::int64_t LinePacing::give_up_at_ms() const {
     if (!awaiting_answer()) return -1;
@@ -49,6 +56,7 @@ bool LinePacing::may_write(std::int64_t now_ms) {
         outstanding_ = false;
         ++answers_let_go_;
         prompt_answers_ = 0;
+        ask_after_bytes_ = ASK_AFTER_BYTES;
         return true;
     }
     return prompt_answers_ >= PROMPT_ANSWERS_TO_KEEP_UP && now_ms - asked_at_ms_ < PROMPT_ANSWER_MS;
@@ -59,9 +67,7 @@ const std::string& LinePacing::request_after(std::size_t bytes, std::int64_t now
     unconfirmed_ += bytes;
     written_since_request_ += bytes;
     if (!asking_ || outstanding_) return none;
-    if (prompt_answers_ >= PROMPT_ANSWERS_TO_KEEP_UP && written_since_request_ < ASK_AFTER_BYTES &&
-        now_ms - asked_at_ms_ < ASK_AFTER_MS)
-        return none;
+    if (prompt_answers_ >= PROMPT_ANSWERS_TO_KEEP_UP && written_since_request_ < ask_after_bytes_) return none;
     outstanding_ = true;
     asked_at_ms_ = now_ms;
     unconfirmed_ += request_.size();
@@ -77,10 +83,14 @@ void LinePacing::answered(std::int64_t now_ms) {
     if (!awaiting_answer()) return;
     outstanding_ = false;
     ever_answered_ = true;
-    if (now_ms - asked_at_ms_ <= PROMPT_ANSWER_MS)
+    if (now_ms - asked_at_ms_ <= PROMPT_ANSWER_MS) {
         ++prompt_answers_;
-    else
+        if (prompt_answers_ > PROMPT_ANSWERS_TO_KEEP_UP)
+            ask_after_bytes_ = std::min(2 * ask_after_bytes_, ASK_AFTER_BYTES_MOST);
+    } else {
         prompt_answers_ = 0;
+        ask_after_bytes_ = ASK_AFTER_BYTES;
+    }
     unconfirmed_ = written_since_request_;
 }
 

@@ -42,13 +42,14 @@ class LinePacing {
     // Answers that came at once, in a row: frames may follow a request for a moment
     // unanswered. The game starts as if the line kept up.
     int prompt_answers_;
+    std::size_t ask_after_bytes_;  // written without a request, on a line that keeps up
     // Answers given up on, to be let go when they come (they come in order).
     int answers_let_go_ = 0;
-    std::int64_t asked_at_ms_ = -1000000;  // long ago: the first frame asks
+    std::int64_t asked_at_ms_ = 0;
     // Written before the outstanding request and not yet known shown: how long its
     // answer may take on the slowest line.
     std::size_t unconfirmed_ = 0;
-    std::size_t written_since_request_ = 0;
+    std::size_t written_since_request_;
 };
 
 }  // namespace terminal

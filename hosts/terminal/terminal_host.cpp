@@ -35,6 +35,18 @@ TerminalHost::TerminalHost(Display& display, int input_fd) : display_(display), 
 void TerminalHost::present(const pc::TextScreen& screen) {
     last_screen_ = &screen;
     display_.present(screen);
+    // Held for the terminal's answer while the game draws on without waiting (catching up
+    // on its pauses): the answer may be there already. Keys read with it wait for the
+    // game's next look at the keyboard.
+    if (display_.held_frame_due_ms() < 0 || !input_waiting()) return;
+    decode_keys([this] { return display_.next_input(); }, [this](pc::KeyCode key) { pc::push_key(held_, key); },
+                [this] { display_.status_answered(); });
+    display_.present(screen);
+}
+
+bool TerminalHost::input_waiting() const {
+    pollfd input{.fd = input_fd_, .events = POLLIN, .revents = 0};
+    return poll(&input, 1, 0) == 1 && (input.revents & POLLIN) != 0;
 }
 
 void TerminalHost::screen_still(const pc::TextScreen& screen) { display_.screen_still(screen); }
@@ -135,7 +147,11 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
                 break;
             case pc::Wait::pause: {
                 const std::int64_t left_ns = deadline_ns - monotonic_ns();
-                if (left_ns <= 0) return;
+                // A pause the game is catching up on still looks once for the terminal's
+                // answer, which it would otherwise read only once it has caught up.
+                if (left_ns <= 0 && (looked || !display_.awaiting_answer())) return;
+                looked = true;
+                if (left_ns <= 0) break;
                 wait.tv_sec = static_cast<time_t>(left_ns / 1000000000);
                 wait.tv_nsec = static_cast<long>(left_ns % 1000000000);
                 break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,12 +24,23 @@ TEST(LinePacing, ALineThatKeepsUpGetsEveryFrameAndARequestOnlyNowAndThen) {
     EXPECT_EQ(write_frame(pacing, 50, 2), "");
     EXPECT_EQ(write_frame(pacing, 50, 4), "");
     pacing.answered(5);
-    // Answered at once: no request again until some bytes or some time have passed.
-    EXPECT_EQ(write_frame(pacing, 20, 6), "");
-    EXPECT_EQ(write_frame(pacing, 200, 8), REQUEST);
-    pacing.answered(9);
-    EXPECT_EQ(write_frame(pacing, 10, 20), "");
-    EXPECT_EQ(write_frame(pacing, 10, 200), REQUEST);
+    // Answered at once: no request again until some bytes have gone, more each time.
+    std::int64_t now = 6;
+    std::vector<int> frames_between;
+    for (int request = 0; request < 8; ++request) {
+        int frames = 1;
+        while (write_frame(pacing, 50, now++) != REQUEST) ++frames;
+        frames_between.push_back(frames);
+        pacing.answered(now++);
+    }
+    // 512 bytes (the first 100 already written), then twice as many each time, up to 4096.
+    EXPECT_EQ(frames_between, (std::vector<int>{9, 21, 41, 82, 82, 82, 82, 82}));
+    // A late answer: asked after every frame again.
+    EXPECT_EQ(write_frame(pacing, 50, now + 100), "");
+    while (write_frame(pacing, 50, ++now) != REQUEST) {
+    }
+    pacing.answered(now + 50);
+    EXPECT_EQ(write_frame(pacing, 50, now + 51), REQUEST);
 }
 
 TEST(LinePacing, WhileAnAnswerIsOverdueFramesWaitForIt) {
