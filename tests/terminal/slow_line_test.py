@@ -128,9 +128,15 @@ class SlowLine(unittest.TestCase):
             for line in lines:
                 line.wait(line.waiting_for_a_key if line is early else line.idle, "a wait for a key")
                 results[line].append(line.press(key))
-            for line in lines:
-                line.wait(line.idle, "the screen of %s" % key)
-                results[line][-1] = line.arrived_after(results[line][-1])
+                if line is not early:
+                    line.wait(line.idle, "the screen of %s" % key)
+                    results[line][-1] = line.arrived_after(results[line][-1])
+        # Typed early, a key's screen is the last before the next key, or the last of all.
+        early.wait(early.idle, "the last screen")
+        for number, pressed in enumerate(results[early]):
+            following = results[early][number + 1] if number + 1 < len(results[early]) else None
+            outs = [float(e[1]) for e in early.log() if e[0] == "out" and (following is None or float(e[1]) < following)]
+            results[early][number] = outs[-1] - pressed
         # The last screen as the script host shows it, cell and colour.
         expected = script_screen(SCRIPT, "<Enter> s")
         for line in lines:
