@@ -271,8 +271,7 @@ void ScreenWriter::scroll_if_moved_up() {
 TerminalStyle ScreenWriter::most_common_background() const {
     std::array<int, 257> counts{};  // by background + 1
     for (const TerminalCell& cell : frame_)
-        if (blank(cell) && cell.style.background >= -1)
-            ++counts[cell.style.background + 1];
+        if (blank(cell) && cell.style.background >= -1) ++counts[cell.style.background + 1];
     const auto most = std::max_element(counts.begin(), counts.end()) - counts.begin();
     return {.background = static_cast<short>(most - 1)};
 }

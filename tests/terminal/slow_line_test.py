@@ -3,8 +3,9 @@
 backlog the title has left, a key's screens arrive about as soon as the line can carry
 them, never after everything the game drew meanwhile, and the screens are the script
 host's at the end. Three games side by side on lines of the same kind: one typed to as
-early as a player can (as soon as the game waits for a key), one typed to only once the
-line is idle, one on a fast line; what arrives after each key is compared between them."""
+early as a player would (the title's key as soon as the title shows, the intro's as soon
+as the game takes it, a move as soon as the turn screen shows its menu), one typed to only
+once the line is idle, one on a fast line; what arrives after each key is compared between them."""
 import os
 import re
 import shlex
@@ -28,6 +29,8 @@ PPOLL = {"271", "73"}
 # line of the rate; the key that ends the credits this much later than on a fast line.
 ALLOWED_LATE = {960: 0.1, 240: 0.2}
 CREDITS_ALLOWED_LATE = 1.0
+# The turn screen's last line, its menu: what a player waits for before choosing a move.
+MENU = "Konec!"
 
 
 # Keys of the walkthrough left to type after --continue (a won game cannot be gone on
@@ -126,7 +129,13 @@ class SlowLine(unittest.TestCase):
         results = {line: [] for line in lines}
         for key in ("Enter", "s"):
             for line in lines:
-                line.wait(line.waiting_for_a_key if line is early else line.idle, "a wait for a key")
+                if line is early:
+                    # The intro's key as soon as the game takes it, the move's as soon as the
+                    # turn screen shows its menu.
+                    line.wait(lambda: line.waiting_for_a_key() and (key == "Enter" or MENU in line.pane.text()),
+                              "a wait for a key")
+                else:
+                    line.wait(line.idle, "a wait for a key")
                 results[line].append(line.press(key))
                 if line is not early:
                     line.wait(line.idle, "the screen of %s" % key)
