@@ -108,6 +108,18 @@ class Line:
         outs = [float(e[1]) for e in self.log() if e[0] in ("out", "exit")]
         return outs[-1] - pressed
 
+    def carried_at(self, rate, pressed):
+        """How long after `pressed` what the game wrote since then, as it wrote it (this
+        line fast), would have arrived over an idle line of `rate` bytes a second."""
+        done, total = pressed, None
+        for entry in self.log():
+            if entry[0] != "out":
+                continue
+            if float(entry[1]) > pressed and total is not None:
+                done = max(done, float(entry[1])) + (int(entry[2]) - total) / rate
+            total = int(entry[2])
+        return done - pressed
+
     def close(self):
         self.pane.close()
 
@@ -127,6 +139,7 @@ class SlowLine(unittest.TestCase):
             line.wait(lambda: line.pane.text().strip(), "the title")
             line.pane.send("Space")
         results = {line: [] for line in lines}
+        carried = []  # the fast line's frames after each key, over an idle line of the rate
         for key in ("Enter", "s"):
             for line in lines:
                 if line is early:
@@ -139,6 +152,8 @@ class SlowLine(unittest.TestCase):
                 results[line].append(line.press(key))
                 if line is not early:
                     line.wait(line.idle, "the screen of %s" % key)
+                    if line is fast:
+                        carried.append(line.carried_at(rate, results[line][-1]))
                     results[line][-1] = line.arrived_after(results[line][-1])
         # Typed early, a key's screen is the last before the next key, or the last of all.
         early.wait(early.idle, "the last screen")
@@ -150,20 +165,23 @@ class SlowLine(unittest.TestCase):
         expected = script_screen(SCRIPT, "<Enter> s")
         for line in lines:
             self.assertEqual(differences(line.pane.cells(), expected), [], "rate %d" % rate)
-        return results[early], results[calm], results[fast]
+        return results[early], results[calm], results[fast], carried
 
     def test_a_move_arrives_as_soon_as_an_idle_line_would_carry_it(self):
         for rate, allowed in ALLOWED_LATE.items():
             with self.subTest(rate=rate):
-                early, calm, fast = self.play_the_start(rate)
-                figures = list(zip(("the first turn", "a move"), early, calm, fast))
-                for what, typed_early, on_idle, on_fast in figures:
-                    print("%d B/s, %s: %.3f s after its key typed early, %.3f s on an idle line, %.3f s fast"
-                          % (rate, what, typed_early, on_idle, on_fast), file=sys.stderr)
+                early, calm, fast, carried = self.play_the_start(rate)
+                figures = list(zip(("the first turn", "a move"), early, calm, fast, carried))
+                for what, typed_early, on_idle, on_fast, its_own in figures:
+                    print("%d B/s, %s: %.3f s after its key typed early, %.3f s typed on an idle line, %.3f s fast; "
+                          "its own frames over an idle line %.3f s" % (rate, what, typed_early, on_idle, on_fast, its_own),
+                          file=sys.stderr)
                 # The first turn's key comes while the intro is still on its way, a frame of
-                # it in flight; the move's once the turn screen has come.
-                _, moved_early, moved_on_idle, _ = figures[1]
-                self.assertLessEqual(moved_early, moved_on_idle + allowed, "a move at %d B/s" % rate)
+                # it in flight; the move's once the turn screen shows. The move's own frames
+                # are the fast line's, carried over an idle line of the rate: the game merges
+                # frames on a slow line, which makes an idle line's figure vary.
+                _, moved_early, _, _, its_own = figures[1]
+                self.assertLessEqual(moved_early, its_own + allowed, "a move at %d B/s" % rate)
 
     def test_the_key_that_ends_the_credits_ends_them_within_a_second_of_a_fast_line(self):
         ended = {}
