@@ -10,8 +10,8 @@ once it has shown everything before them) reaches the program at once.
 
 LOG gets the program's process id first, "pid PID", then a line for each piece passed on, "out SECONDS TOTAL WAITING" (the monotonic
 clock, the bytes passed on so far, the bytes still waiting), one for each piece typed,
-"in SECONDS HEX", and "exit SECONDS STATUS" once the program has ended and everything it
-wrote has been passed on."""
+"in SECONDS HEX", "ended SECONDS" once the program has ended, and "exit SECONDS STATUS"
+once everything it wrote has been passed on too."""
 import fcntl
 import os
 import pty
@@ -43,8 +43,15 @@ def main():
     log.write("pid %d\n" % pid)
     total, credit, last = 0, 0.0, time.monotonic()
     output_open = True
+    status = None
     try:
         while output_open:
+            if status is None:
+                ended, status = os.waitpid(pid, os.WNOHANG)
+                if ended:
+                    log.write("ended %.6f\n" % time.monotonic())
+                else:
+                    status = None
             now = time.monotonic()
             if rate > 0:
                 credit = min(credit + (now - last) * rate, PIECE)
@@ -69,7 +76,9 @@ def main():
                 total += len(data)
                 credit -= len(data) if rate > 0 else 0
                 log.write("out %.6f %d %d\n" % (time.monotonic(), total, waiting(master)))
-        _, status = os.waitpid(pid, 0)
+        if status is None:
+            _, status = os.waitpid(pid, 0)
+            log.write("ended %.6f\n" % time.monotonic())
         log.write("exit %.6f %d\n" % (time.monotonic(), os.waitstatus_to_exitcode(status)))
     finally:
         termios.tcsetattr(0, termios.TCSADRAIN, saved)

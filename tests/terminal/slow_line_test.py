@@ -103,6 +103,10 @@ class Line:
         self.wait(lambda: len([e for e in self.log() if e[0] == "in"]) > typed, "the key %s" % key)
         return float([e for e in self.log() if e[0] == "in"][typed][1])
 
+    def ended(self):
+        """When the game ended, on the log's clock."""
+        return float([e for e in self.log() if e[0] == "ended"][0][1])
+
     def arrived_after(self, pressed):
         """How long after `pressed` the last byte the game had written by now arrived."""
         outs = [float(e[1]) for e in self.log() if e[0] in ("out", "exit")]
@@ -197,22 +201,34 @@ class SlowLine(unittest.TestCase):
                 line.wait(line.waiting_for_a_key, "a wait for a key")
                 line.press(key)
         # The credits fly for as long as no key comes: the key once their title shows (in
-        # 40 columns, a blank after each letter), the winning text gone.
+        # 40 columns, a blank after each letter), the winning text gone, on every line alike.
 
         def credits_shown(line):
             shown = line.pane.text().replace(" ", "")
             return "Kronobal" in shown and "KronobalII" not in shown
 
-        for line in ended.values():
-            line.wait(lambda: credits_shown(line), "the credits")
-        pressed = {rate: line.press(keys[-1]) for rate, line in ended.items()}
+        pressed = {}
+        end = time.monotonic() + 90
+        while len(pressed) < len(ended):
+            for rate, line in ended.items():
+                if rate not in pressed and credits_shown(line):
+                    pressed[rate] = line.press(keys[-1])
+            if time.monotonic() > end:
+                self.fail("the credits' title never showed: %s" % [r for r in ended if r not in pressed])
+            time.sleep(0.02)
         for rate, line in ended.items():
             line.wait(lambda: any(e[0] == "exit" for e in line.log()), "the game's end")
         late = {rate: line.arrived_after(pressed[rate]) for rate, line in ended.items()}
+        # The game ends after the credit line in flight, wherever in it the key came: what
+        # the line adds is the time from the game's end to the last of its bytes arriving.
+        behind = {rate: line.arrived_after(line.ended()) for rate, line in ended.items()}
         for rate in ALLOWED_LATE:
-            print("%d B/s: the credits end %.3f s after their key, %.3f s on a fast line" % (rate, late[rate], late[0]),
-                  file=sys.stderr)
-            self.assertLessEqual(late[rate], late[0] + CREDITS_ALLOWED_LATE, "at %d B/s" % rate)
+            print("%d B/s: the credits end %.3f s after their key (%.3f s after the game), on a fast line %.3f s "
+                  "(%.3f s)" % (rate, late[rate], behind[rate], late[0], behind[0]), file=sys.stderr)
+        # From the key itself, the figure also holds where in its line the game was when
+        # the key came, which a line that shows the title a frame late moves on by one.
+        for rate in ALLOWED_LATE:
+            self.assertLessEqual(behind[rate], behind[0] + CREDITS_ALLOWED_LATE, "at %d B/s" % rate)
 
 
 class TemporaryFolder:
