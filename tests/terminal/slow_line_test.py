@@ -29,6 +29,7 @@ PPOLL = {"271", "73"}
 # line of the rate; the key that ends the credits this much later than on a fast line.
 ALLOWED_LATE = {960: 0.1, 240: 0.2}
 CREDITS_ALLOWED_LATE = 1.0
+CREDITS_ROUND_SECONDS = 150  # the credits' title, 26 lines and their pauses
 # The turn screen's last line, its menu: what a player waits for before choosing a move.
 MENU = "Konec!"
 
@@ -207,8 +208,10 @@ class SlowLine(unittest.TestCase):
             shown = line.pane.text().replace(" ", "")
             return "Kronobal" in shown and "KronobalII" not in shown
 
+        # Missed once (a slow line may merge it away), the title comes again with the
+        # credits' next round.
         pressed = {}
-        end = time.monotonic() + 90
+        end = time.monotonic() + CREDITS_ROUND_SECONDS * 2
         while len(pressed) < len(ended):
             for rate, line in ended.items():
                 if rate not in pressed and credits_shown(line):
