@@ -115,7 +115,7 @@ def main():
         print(f"many players: {alive} of {count} kronobal processes running on pseudo-terminals, all at the "
               f"intro's wait for a key ({ready:.0f} s to get there)")
         print(f"  total proportional set size: {pss / 1024:.1f} MiB, {pss / count:.0f} KiB a player "
-              f"(target under 600 MB)")
+              f"(target under 450 MiB)")
         print(f"  CPU while all wait {idle:.0f} s for a key: {used} clock ticks in all (target 0)")
     finally:
         for p in players:

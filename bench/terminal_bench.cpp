@@ -62,17 +62,32 @@ double milliseconds_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Everything the terminal receives, counted on the pseudo-terminal's other side.
+// Everything the terminal receives, counted on the pseudo-terminal's other side. It
+// answers the game's status requests at once, as a terminal that keeps up does, and counts
+// their bytes apart.
 struct Listener {
     int master = -1;
     std::atomic<long> bytes{0};
+    std::atomic<long> request_bytes{0};
     std::thread reader;
 
     void start() {
         reader = std::thread([this] {
+            static constexpr char REQUEST[] = "\033[6n";
+            constexpr std::size_t REQUEST_SIZE = sizeof REQUEST - 1;
             char buffer[4096];
+            std::size_t matched = 0;  // of the request, at the end of what was read
             ssize_t got;
-            while ((got = read(master, buffer, sizeof buffer)) > 0) bytes += got;
+            while ((got = read(master, buffer, sizeof buffer)) > 0) {
+                bytes += got;
+                for (ssize_t i = 0; i < got; ++i) {
+                    matched = buffer[i] == REQUEST[matched] ? matched + 1 : buffer[i] == REQUEST[0] ? 1 : 0;
+                    if (matched < REQUEST_SIZE) continue;
+                    matched = 0;
+                    request_bytes += static_cast<long>(REQUEST_SIZE);
+                    [[maybe_unused]] const ssize_t answered = write(master, "\033[1;1R", 6);
+                }
+            }
         });
     }
     // The bytes written so far, once the terminal has taken them all in.
@@ -232,11 +247,15 @@ void title_cycle() {
 
 struct Run {
     double real_ms = 0;
+    double cpu_ms = 0;  // of the game's thread
+    long request_bytes = 0;
     double nominal_ms = 0;
     long bytes = 0;
     bench::ShortestStream shortest;
     long allocations = 0;
 };
+
+double thread_cpu_ms();
 
 Run measure(Listener& listener, MeasuringHost& host, void (*draw)()) {
     Run run;
@@ -245,12 +264,16 @@ Run measure(Listener& listener, MeasuringHost& host, void (*draw)()) {
     host.count_floor();
     host.stream.restart_count();
     const long allocations_before = bench::allocations();
+    const long requests_before = listener.request_bytes;
     restart_pause_clock();
+    const double cpu_before = thread_cpu_ms();
     const Clock::time_point start = Clock::now();
     draw();
     run.real_ms = milliseconds_since(start);
+    run.cpu_ms = thread_cpu_ms() - cpu_before;
     run.allocations = bench::allocations() - allocations_before;
     run.bytes = listener.settled() - before;
+    run.request_bytes = listener.request_bytes - requests_before;
     host.count_floor();
     run.shortest = host.stream;
     return run;
@@ -266,6 +289,8 @@ void print_run(const char* what, const Run& run) {
         "scrolled, %ld clears); sent / floor %.2fx (target <= 1.3x)\n",
         run.bytes, run.shortest.bytes, run.shortest.characters, run.shortest.moves, run.shortest.color_changes,
         run.shortest.scrolled_rows, run.shortest.clears, static_cast<double>(run.bytes) / run.shortest.bytes);
+    std::printf("  of the bytes sent, %ld are status requests; without them sent / floor %.2fx\n", run.request_bytes,
+                static_cast<double>(run.bytes - run.request_bytes) / run.shortest.bytes);
     std::printf("  heap allocations: %ld\n", run.allocations);
 }
 
@@ -273,6 +298,8 @@ void print_per_second(const Run& run) {
     const double seconds = run.real_ms / 1000;
     std::printf("  per second of flying letters: %.0f bytes, floor %.0f bytes, sent / floor %.2fx (target <= 1.3x)\n",
                 run.bytes / seconds, run.shortest.bytes / seconds, static_cast<double>(run.bytes) / run.shortest.bytes);
+    std::printf("  CPU of the game's thread: %.0f ms in %.0f ms, %.2f %% of a processor (target <= 0.8 %%)\n",
+                run.cpu_ms, run.real_ms, 100 * run.cpu_ms / run.real_ms);
 }
 
 // Clock ticks of CPU the calling thread has used, from /proc.
@@ -380,7 +407,7 @@ int syscall_run(int count) {
     refresh();
     terminal::Painter painter(colors, 0, terminal::glyphs_for_locale(), terminal::terminfo_codes(fileno(t.out)),
                               fileno(t.out));
-    terminal::CursesDisplay display(painter, fileno(t.out));
+    terminal::CursesDisplay display(painter, fileno(t.out), fileno(t.in));
     terminal::TerminalHost host(display, fileno(t.in));
     pc::power_on(host);
     kronobal::current_room = 0;
@@ -473,7 +500,7 @@ int main(int argc, char** argv) {
     const terminal::ColorSupport colors = terminal::start_colors();
     refresh();
     terminal::Painter painter(colors, 0, glyphs, terminal::terminfo_codes(fileno(t.out)), fileno(t.out));
-    terminal::CursesDisplay display(painter, fileno(t.out));
+    terminal::CursesDisplay display(painter, fileno(t.out), fileno(t.in));
     terminal::TerminalHost terminal_host(display, fileno(t.in));
     MeasuringHost host(terminal_host, glyphs);
     pc::power_on(host);

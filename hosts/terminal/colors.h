@@ -19,13 +19,16 @@ enum class ColorSupport {
 // `no_color` is the NO_COLOR variable (null when unset); set and non-empty, it wins.
 ColorSupport color_support(const char* no_color, bool has_colors, int colors, int color_pairs);
 
+// In four bytes, so that the writer's pictures of the screen take eight a cell: the game
+// draws in the 16 colours only.
 struct TerminalStyle {
-    short foreground = -1;  // curses colour number, -1: the terminal's default
-    short background = -1;
-    bool bold = false;
-    bool reverse = false;
+    short foreground : 8 = -1;  // curses colour number, -1: the terminal's default
+    short background : 8 = -1;
+    bool bold : 1 = false;
+    bool reverse : 1 = false;
     bool operator==(const TerminalStyle&) const = default;
 };
+static_assert(sizeof(TerminalStyle) == 4);
 
 // The curses colour of a PC colour 0-7: the PC counts blue, green, cyan, red...; curses
 // red, green, yellow, blue...

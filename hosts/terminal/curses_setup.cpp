@@ -1,18 +1,27 @@
 #include "hosts/terminal/curses_setup.h"
 
 #include <curses.h>
+#include <malloc.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <term.h>
 #include <termios.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "hosts/terminal/terminal_codes.h"
 
 namespace terminal {
 
 namespace {
+
+// Kept below the caller's frame when the stack's unused pages are given back: more than the
+// game and its signal handlers ever go deeper than where the game is set up.
+constexpr std::uintptr_t STACK_KEPT_BYTES = 32 * 1024;
 
 // Players expect Esc to act at once; ncurses' default waits a whole second for the rest
 // of a longer sequence.
@@ -55,10 +64,65 @@ void take_flow_control_keys(int input_fd) {
     def_prog_mode();
 }
 
+namespace {
+
+// Until the terminal has told its size: what curses found when it started.
+int rows_learnt = -1;
+int columns_learnt = -1;
+
+}  // namespace
+
 void fit_to_terminal(int output_fd) {
+    if (rows_learnt < 0) {
+        rows_learnt = LINES;
+        columns_learnt = COLS;
+    }
     winsize size{};
-    if (ioctl(output_fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-        resize_term(size.ws_row, size.ws_col);
+    if (ioctl(output_fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        rows_learnt = size.ws_row;
+        columns_learnt = size.ws_col;
+    }
+    resize_term(1, 1);
+}
+
+// The lowest address of the main thread's stack as it has grown, from /proc; 0 unknown.
+std::uintptr_t stack_bottom() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.size() > 7 && line.compare(line.size() - 7, 7, "[stack]") == 0)
+            return static_cast<std::uintptr_t>(std::stoull(line.substr(0, line.find('-')), nullptr, 16));
+    return 0;
+}
+
+void give_back_setup_memory() {
+    malloc_trim(0);
+    const char here = 0;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto deepest = reinterpret_cast<std::uintptr_t>(&here) - STACK_KEPT_BYTES;
+    const std::uintptr_t bottom = stack_bottom();
+    if (bottom == 0 || deepest <= bottom) return;
+    const std::uintptr_t end = deepest & ~(page - 1);
+    // Pages below the stack pointer hold nothing the program will read: touched again,
+    // they come back zeroed.
+    if (end > bottom) madvise(reinterpret_cast<void*>(bottom), end - bottom, MADV_DONTNEED);
+}
+
+void fit_curses_for_leaving() { resize_term(terminal_rows(), terminal_columns()); }
+
+int terminal_rows() { return rows_learnt < 0 ? LINES : rows_learnt; }
+
+int terminal_columns() { return columns_learnt < 0 ? COLS : columns_learnt; }
+
+std::uint64_t function_keys_like_status_replies() {
+    std::uint64_t keys = 0;
+    for (int number = 0; number < 64; ++number) {
+        const std::string name = "kf" + std::to_string(number);
+        const std::string sent = capability(name.c_str());
+        if (sent.size() < 3 || sent.compare(0, 2, "\033[") != 0 || sent.back() != 'R') continue;
+        if (sent.find_first_not_of("0123456789;", 2) == sent.size() - 1) keys |= std::uint64_t{1} << number;
+    }
+    return keys;
 }
 
 ColorSupport start_colors() {

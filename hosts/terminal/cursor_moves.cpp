@@ -8,21 +8,21 @@ namespace {
 
 // Repeating a one-step move more often than this never beats a counted move.
 constexpr int MAX_REPEATS = 8;
-// Numbered moves are kept for every count up to this; a terminal wider moves by address.
+// Numbered moves are kept for every count below this; a terminal wider moves by address.
+// Each cache grows to the counts asked for (the terminal's width or height), no further.
 constexpr int CACHED_COUNTS = 512;
 
 }  // namespace
 
-CursorMoves::CursorMoves(const TerminalCodes& codes) : codes_(codes) {
-    for (auto* cache : {&column_address_, &row_address_, &right_, &left_, &up_, &down_}) cache->resize(CACHED_COUNTS);
-}
+CursorMoves::CursorMoves(const TerminalCodes& codes) : codes_(codes) {}
 
 // A numbered move, formatted once for each count: the same few moves are made frame
 // after frame.
-const std::string& CursorMoves::with_count(std::vector<std::string>& cache, const std::string& code, int count) const {
+const std::string& CursorMoves::with_count(std::deque<std::string>& cache, const std::string& code, int count) const {
     static const std::string none;
     if (code.empty() || count < 0 || count >= CACHED_COUNTS) return none;
-    std::string& formatted = cache[count];
+    if (static_cast<std::size_t>(count) >= cache.size()) cache.resize(static_cast<std::size_t>(count) + 1);
+    std::string& formatted = cache[static_cast<std::size_t>(count)];
     if (formatted.empty()) formatted = format(code, count);
     return formatted;
 }

@@ -3,6 +3,7 @@
 // carriage return, or the cells in between written again.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,23 +59,24 @@ class CursorMoves {
 
     // The moves along rows or along columns.
     struct Axis {
-        std::vector<std::string>& address_cache;
+        std::deque<std::string>& address_cache;
         const std::string& address;
-        std::vector<std::string>& ahead_cache;
+        std::deque<std::string>& ahead_cache;
         const std::string& ahead;
         std::string_view ahead_one;
-        std::vector<std::string>& back_cache;
+        std::deque<std::string>& back_cache;
         const std::string& back;
         std::string_view back_one;
     };
 
-    const std::string& with_count(std::vector<std::string>& cache, const std::string& code, int count) const;
+    const std::string& with_count(std::deque<std::string>& cache, const std::string& code, int count) const;
     Step along(const Axis& axis, int from, int to) const;
     Step vertical(int from, int to) const;
     Step horizontal(int from, int to) const;
 
     const TerminalCodes& codes_;
-    mutable std::vector<std::string> column_address_, row_address_, right_, left_, up_, down_;
+    // Deques: growing one keeps the moves formatted before where they are.
+    mutable std::deque<std::string> column_address_, row_address_, right_, left_, up_, down_;
     mutable std::string cursor_address_;  // the last one formatted
 };
 

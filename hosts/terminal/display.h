@@ -3,6 +3,7 @@
 // the shell; a display owns the terminal's modes.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "hosts/terminal/key_input.h"
@@ -30,6 +31,14 @@ class Display {
     virtual std::optional<TerminalInput> next_input() = 0;
     // Whether an input that is no terminal (a pipe, a file) has come to its end.
     virtual bool input_ended() const { return false; }
+    // The terminal answered a status request (see line_pacing.h): a frame held back for a
+    // line that was behind may be shown now, at the next present.
+    virtual void status_answered() {}
+    // When a frame held back is to be shown even without an answer (the monotonic clock's
+    // milliseconds); -1 when none is held.
+    virtual std::int64_t held_frame_due_ms() const { return -1; }
+    // Whether the terminal is still to answer a status request.
+    virtual bool awaiting_answer() const { return false; }
 };
 
 }  // namespace terminal

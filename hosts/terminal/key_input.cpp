@@ -18,10 +18,16 @@ bool is_character(const std::optional<TerminalInput>& input, std::uint32_t code)
     return input && !input->function_key && input->code == code;
 }
 
-// After Esc [: parameter and intermediate bytes up to the final byte (0x40-0x7E).
-void skip_control_sequence(const NextInput& next) {
-    for (auto input = next(); input; input = next())
-        if (input->function_key || (input->code >= 0x40 && input->code <= 0x7E)) return;
+// After Esc [: parameter and intermediate bytes up to the final byte (0x40-0x7E). Says
+// whether the sequence was a cursor position report: digits and a semicolon, then R.
+bool skip_control_sequence(const NextInput& next) {
+    bool position_parameters = true;
+    for (auto input = next(); input; input = next()) {
+        if (input->function_key || input->status_reply) return false;
+        if (input->code >= 0x40 && input->code <= 0x7E) return position_parameters && input->code == 'R';
+        position_parameters = position_parameters && ((input->code >= '0' && input->code <= '9') || input->code == ';');
+    }
+    return false;
 }
 
 std::optional<pc::KeyCode> function_key_code(int key) {
@@ -64,11 +70,20 @@ std::optional<pc::KeyCode> pc_key(TerminalInput input) {
     return input.function_key ? function_key_code(static_cast<int>(input.code)) : character_code(input.code);
 }
 
-bool decode_keys(const NextInput& next, const std::function<void(pc::KeyCode)>& deliver) {
+bool decode_keys(const NextInput& next, const std::function<void(pc::KeyCode)>& deliver,
+                 const std::function<void()>& answered) {
     bool read_any = false;
+    auto report_answer = [&] {
+        if (answered) answered();
+    };
     std::optional<TerminalInput> input = next();
     while (input) {
         read_any = true;
+        if (input->status_reply) {
+            report_answer();
+            input = next();
+            continue;
+        }
         if (!is_character(input, ESC)) {
             if (const auto key = pc_key(*input)) deliver(*key);
             input = next();
@@ -76,7 +91,7 @@ bool decode_keys(const NextInput& next, const std::function<void(pc::KeyCode)>& 
         }
         const auto after = next();
         if (is_character(after, '[')) {
-            skip_control_sequence(next);
+            if (skip_control_sequence(next)) report_answer();
             input = next();
         } else if (is_character(after, 'O')) {
             if (!next()) deliver(pc::alt_letter_key('O'));  // Esc O and one more: a keypad key

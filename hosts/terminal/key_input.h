@@ -13,6 +13,9 @@ namespace terminal {
 struct TerminalInput {
     bool function_key = false;
     std::uint32_t code = 0;
+    // The terminal's answer to a status request, which ncurses took for a function key
+    // (an xterm's Shift-F3 is ESC [ 1 ; 2 R, the answer with the cursor in row 1, column 2).
+    bool status_reply = false;
 };
 
 // The PC key of one input; nothing for input the PC keyboard has no key for (a resize,
@@ -28,7 +31,10 @@ using NextInput = std::function<std::optional<TerminalInput>()>;
 // letter as Esc followed at once by the letter: that is the letter's scan code with no
 // character; an escape sequence that ncurses did not know (Ctrl with an arrow
 // on a terminal described without it) is dropped whole, never taken as Esc and letters,
-// which would ask to quit and answer the question. Returns whether any input was read.
-bool decode_keys(const NextInput& next, const std::function<void(pc::KeyCode)>& deliver);
+// which would ask to quit and answer the question. The terminal's answers to status
+// requests (ESC [ row ; column R) are no keys: each is reported to `answered`, if given.
+// Returns whether any input was read.
+bool decode_keys(const NextInput& next, const std::function<void(pc::KeyCode)>& deliver,
+                 const std::function<void()>& answered = {});
 
 }  // namespace terminal

@@ -1,13 +1,16 @@
 #include "hosts/terminal/painter.h"
 
 #include <curses.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <utility>
 
+#include "hosts/terminal/curses_setup.h"
 #include "pc/edition.h"
 #include "pc/kamenicky.h"
 
@@ -24,20 +27,50 @@ const char* const notice_lines[] = {
 };
 constexpr int ENGLISH_NOTICE_LINE = 1;
 
+std::int64_t monotonic_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Writes both pieces whole, in as few calls as the terminal takes them.
+void write_all(int fd, std::string_view first, std::string_view second) {
+    iovec pieces[2] = {{const_cast<char*>(first.data()), first.size()},
+                       {const_cast<char*>(second.data()), second.size()}};
+    iovec* piece = pieces;
+    int left = second.empty() ? 1 : 2;
+    while (left > 0) {
+        const ssize_t written = writev(fd, piece, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;  // the terminal has gone; the input's end will tell
+        auto done = static_cast<std::size_t>(written);
+        while (left > 0 && done >= piece->iov_len) {
+            done -= piece->iov_len;
+            ++piece;
+            --left;
+        }
+        if (left > 0) {
+            piece->iov_base = static_cast<char*>(piece->iov_base) + done;
+            piece->iov_len -= done;
+        }
+    }
+}
+
 }  // namespace
 
 Painter::Painter(ColorSupport support, HighlightColors highlights, Glyphs glyphs, TerminalCodes codes, int output_fd)
     : highlights_(highlights),
       support_(support),
       glyphs_(std::move(glyphs)),
-      writer_(std::move(codes)),
-      output_fd_(output_fd) {
+      writer_(codes),
+      output_fd_(output_fd),
+      pacing_(std::move(codes.u7)) {
     for (int text = 0; text < 16; ++text)
         for (int background = 0; background < 8; ++background)
             styles_[text * 8 + background] = terminal_style(text, background, support_, highlights_);
 }
 
-bool Painter::fits() const { return fit_screen(LINES, COLS).fits; }
+bool Painter::fits() const { return fit_screen(terminal_rows(), terminal_columns()).fits; }
 
 void Painter::invalidate() {
     repaint_all_ = true;
@@ -61,14 +94,19 @@ bool Painter::unchanged(const pc::TextScreen& screen) const {
            screen.cursor_type == shown_.cursor_type && cells_unchanged(screen);
 }
 
-void Painter::send(const std::string& bytes) {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t written = write(output_fd_, bytes.data() + sent, bytes.size() - sent);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;  // the terminal has gone; the input's end will tell
-        sent += static_cast<std::size_t>(written);
-    }
+void Painter::send(const std::string& bytes) { write_all(output_fd_, bytes, {}); }
+
+// A frame and, where the pacing asks for one, a status request after it, in one write.
+void Painter::send_frame(const std::string& bytes) {
+    if (bytes.empty()) return;
+    write_all(output_fd_, bytes, pacing_.request_after(bytes.size(), monotonic_ms()));
+}
+
+void Painter::status_answered() { pacing_.answered(monotonic_ms()); }
+
+std::int64_t Painter::held_frame_due_ms() const {
+    if (!held_) return -1;
+    return pacing_.awaiting_answer() ? pacing_.give_up_at_ms() : 0;
 }
 
 void Painter::draw_notice() {
@@ -83,7 +121,7 @@ void Painter::draw_notice() {
         TerminalCell* row = writer_.frame_row(y) + (writer_.columns() - shown) / 2;
         for (int x = 0; x < shown; ++x) row[x].glyph = glyphs_.of(static_cast<std::uint8_t>(line[x]), pc::Font::game);
     }
-    send(writer_.render({}, CursorLook::hidden));
+    send_frame(writer_.render({}, CursorLook::hidden));
 }
 
 void Painter::draw_screen(const pc::TextScreen& screen, const Viewport& view) {
@@ -107,14 +145,19 @@ void Painter::draw_screen(const pc::TextScreen& screen, const Viewport& view) {
     const CursorLook look = !shown                                   ? CursorLook::hidden
                             : screen.cursor_type == pc::CURSOR_SOLID ? CursorLook::solid
                                                                      : CursorLook::normal;
-    send(writer_.render(cursor, look));
+    send_frame(writer_.render(cursor, look));
 }
 
 void Painter::present(const pc::TextScreen& screen) {
-    if (unchanged(screen)) return;
-    writer_.resize(LINES, COLS);
+    if (unchanged(screen)) {
+        held_ = false;  // the terminal shows it, or will once it has caught up
+        return;
+    }
+    held_ = !pacing_.may_write(monotonic_ms());
+    if (held_) return;
+    writer_.resize(terminal_rows(), terminal_columns());
     writer_.clear_frame();
-    const Viewport view = fit_screen(LINES, COLS);
+    const Viewport view = fit_screen(terminal_rows(), terminal_columns());
     repaint_all_ = false;
     if (!view.fits) {
         draw_notice();

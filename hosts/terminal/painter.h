@@ -8,6 +8,7 @@
 #include "hosts/terminal/colors.h"
 #include "hosts/terminal/geometry.h"
 #include "hosts/terminal/glyphs.h"
+#include "hosts/terminal/line_pacing.h"
 #include "hosts/terminal/screen_writer.h"
 #include "pc/text_screen.h"
 
@@ -18,9 +19,20 @@ class Painter {
     Painter(ColorSupport support, HighlightColors highlights, Glyphs glyphs, TerminalCodes codes, int output_fd);
 
     // Draws the cells, colours and cursor that differ from what the terminal shows, in one
-    // write. Returns at once, writing nothing, when nothing changed. A terminal too
+    // write. Returns at once, writing nothing, when nothing changed, and when the terminal
+    // has not caught up with what was written (line_pacing.h): the frame is held, and the
+    // next present after held_frame_due_ms draws the screen as it is then. A terminal too
     // small for the game gets a notice asking for a larger window instead.
     void present(const pc::TextScreen& screen);
+
+    // The terminal answered a status request.
+    void status_answered();
+    // See Display::held_frame_due_ms.
+    std::int64_t held_frame_due_ms() const;
+    // Whether the terminal is still to answer a status request.
+    bool awaiting_answer() const { return pacing_.awaiting_answer(); }
+    // When the game stops waiting for that answer; -1 when none is awaited.
+    std::int64_t give_up_at_ms() const { return pacing_.give_up_at_ms(); }
 
     // The terminal no longer shows what was drawn (its size changed, the shell or a
     // suspension used it): the next present clears it and draws everything anew.
@@ -47,6 +59,7 @@ class Painter {
     void draw_notice();
     void draw_screen(const pc::TextScreen& screen, const Viewport& view);
     void send(const std::string& bytes);
+    void send_frame(const std::string& bytes);
 
     HighlightColors highlights_;
     ColorSupport support_;
@@ -57,6 +70,8 @@ class Painter {
     int output_fd_;
     Shown shown_;
     bool repaint_all_ = true;
+    LinePacing pacing_;
+    bool held_ = false;  // a frame waits for the terminal to catch up
 };
 
 }  // namespace terminal

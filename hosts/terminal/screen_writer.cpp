@@ -13,8 +13,10 @@ namespace {
 
 // Rewriting this many cells or more never beats a numbered move.
 constexpr int MAX_REWRITTEN = 8;
-// The frame's bytes seldom pass this; reserved once, so that no frame allocates.
-constexpr std::size_t FRAME_BYTES = 64 * 1024;
+// A frame's bytes seldom pass this many for each cell of the terminal (a whole screen of
+// two-byte letters is 2, a colour sequence between every two of them 5 more); reserved at
+// each new size, so that no frame allocates.
+constexpr std::size_t FRAME_BYTES_PER_CELL = 8;
 
 bool blank(const TerminalCell& cell) { return cell.glyph == L' ' && !cell.style.reverse; }
 
@@ -46,8 +48,6 @@ bool looks_same(const TerminalCell& a, const TerminalCell& b) {
 }
 
 ScreenWriter::ScreenWriter(TerminalCodes codes) : codes_(std::move(codes)), moves_(codes_) {
-    out_.reserve(FRAME_BYTES);
-    changes_.reserve(FRAME_BYTES);
     attributes_.reserve(64);
     rewrite_from_cursor_.reserve(MAX_REWRITTEN * MB_LEN_MAX);
     rewrite_from_line_start_.reserve(MAX_REWRITTEN * MB_LEN_MAX);
@@ -65,6 +65,8 @@ void ScreenWriter::resize(int rows, int columns) {
     left_to_draw_.assign(static_cast<std::size_t>(rows_) + 1, 0);
     candidates_.reserve(static_cast<std::size_t>(rows_));
     shown_by_changes_.assign(cells, TerminalCell{});
+    out_.reserve(cells * FRAME_BYTES_PER_CELL);
+    changes_.reserve(cells * FRAME_BYTES_PER_CELL);
     forget();
 }
 
@@ -269,8 +271,7 @@ void ScreenWriter::scroll_if_moved_up() {
 TerminalStyle ScreenWriter::most_common_background() const {
     std::array<int, 257> counts{};  // by background + 1
     for (const TerminalCell& cell : frame_)
-        if (blank(cell) && cell.style.background >= -1 && cell.style.background < 256)
-            ++counts[cell.style.background + 1];
+        if (blank(cell) && cell.style.background >= -1) ++counts[cell.style.background + 1];
     const auto most = std::max_element(counts.begin(), counts.end()) - counts.begin();
     return {.background = static_cast<short>(most - 1)};
 }

@@ -65,9 +65,10 @@ int play_with_curses(HighlightColors highlights, record::RecordedPlay& recorded,
     // from then on the painter draws, and curses' own screen stays blank and untouched.
     refresh();
     Painter painter(colors, highlights, glyphs_for_locale(), terminfo_codes(STDOUT_FILENO), STDOUT_FILENO);
-    CursesDisplay display(painter, STDOUT_FILENO);
+    CursesDisplay display(painter, STDOUT_FILENO, STDIN_FILENO);
+    give_back_setup_memory();
     return run_on(display, recorded, [&](bool) {
-        painter.leave();
+        display.leave();
         endwin();
         delscreen(screen);
         tcsetattr(STDIN_FILENO, TCSADRAIN, &original);

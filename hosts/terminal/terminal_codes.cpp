@@ -80,7 +80,8 @@ TerminalCodes terminfo_codes(int output_fd) {
             .am = flag("am"),
             .xenl = flag("xenl"),
             .bce = flag("bce"),
-            .newline_returns = returns};
+            .newline_returns = returns,
+            .u7 = capability("u7")};
 }
 
 }  // namespace terminal

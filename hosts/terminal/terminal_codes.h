@@ -40,6 +40,7 @@ struct TerminalCodes {
     bool bce = false;   // clearing fills with the current background
     // The line feed also returns the carriage, as the terminal driver's ONLCR makes it.
     bool newline_returns = false;
+    std::string u7 = {};  // asks where the cursor is: answered after everything written before it
 };
 
 // The codes of the terminal set up by setupterm or newterm, whose output goes to `output_fd`.

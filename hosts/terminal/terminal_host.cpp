@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -16,6 +17,10 @@
 namespace terminal {
 
 namespace {
+
+timespec nanoseconds_as_timespec(std::int64_t ns) {
+    return {.tv_sec = static_cast<time_t>(ns / 1000000000), .tv_nsec = static_cast<long>(ns % 1000000000)};
+}
 
 // A hung-up terminal keeps reporting input that is not there; a live one never does for
 // long. This many reports in a row, with nothing read, mean the terminal has gone.
@@ -42,6 +47,18 @@ void TerminalHost::end_game() {
 void TerminalHost::present(const pc::TextScreen& screen) {
     last_screen_ = &screen;
     display_.present(screen);
+    // Held for the terminal's answer while the game draws on without waiting (catching up
+    // on its pauses): the answer may be there already. Keys read with it wait for the
+    // game's next look at the keyboard.
+    if (display_.held_frame_due_ms() < 0 || !input_waiting()) return;
+    decode_keys([this] { return display_.next_input(); }, [this](pc::KeyCode key) { pc::push_key(held_, key); },
+                [this] { display_.status_answered(); });
+    display_.present(screen);
+}
+
+bool TerminalHost::input_waiting() const {
+    pollfd input{.fd = input_fd_, .events = POLLIN, .revents = 0};
+    return poll(&input, 1, 0) == 1 && (input.revents & POLLIN) != 0;
 }
 
 void TerminalHost::screen_still(const pc::TextScreen& screen) { display_.screen_still(screen); }
@@ -81,7 +98,14 @@ void TerminalHost::deliver(pc::KeyCode key, pc::Keyboard& keyboard) {
 
 bool TerminalHost::read_keys(pc::Keyboard& keyboard) {
     const NextInput next = [this] { return display_.next_input(); };
-    return decode_keys(next, [&](pc::KeyCode key) { deliver(key, keyboard); });
+    return decode_keys(
+        next, [&](pc::KeyCode key) { deliver(key, keyboard); }, [this] { display_.status_answered(); });
+}
+
+// A frame held back for a slow line is drawn once it is due, as the screen is by then.
+void TerminalHost::show_held_frame() {
+    const std::int64_t due = display_.held_frame_due_ms();
+    if (due >= 0 && due <= monotonic_ms() && last_screen_ != nullptr) display_.present(*last_screen_);
 }
 
 // Waits for input, a signal or the timeout (null: no timeout). Notes whether the input has
@@ -126,6 +150,7 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
             if (read_keys(keyboard)) readable_but_empty_ = 0;
         }
         if (display_.fits()) release_held_keys(keyboard);
+        show_held_frame();
         timespec wait{};
         const timespec* timeout = &wait;
         switch (why) {
@@ -135,9 +160,12 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
                 break;
             case pc::Wait::pause: {
                 const std::int64_t left_ns = deadline_ns - monotonic_ns();
-                if (left_ns <= 0) return;
-                wait.tv_sec = static_cast<time_t>(left_ns / 1000000000);
-                wait.tv_nsec = static_cast<long>(left_ns % 1000000000);
+                // A pause the game is catching up on still looks once for the terminal's
+                // answer, which it would otherwise read only once it has caught up.
+                if (left_ns <= 0 && (looked || !display_.awaiting_answer())) return;
+                looked = true;
+                if (left_ns <= 0) break;
+                wait = nanoseconds_as_timespec(left_ns);
                 break;
             }
             case pc::Wait::key_test:
@@ -146,6 +174,16 @@ void TerminalHost::wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& ke
                 if (looked) return;
                 looked = true;
                 break;
+        }
+        // A held frame wakes the wait when it is due, however long the game waits.
+        timespec until_held{};
+        if (const std::int64_t due = display_.held_frame_due_ms(); due >= 0) {
+            const std::int64_t left_ns = std::max<std::int64_t>(due - monotonic_ms(), 0) * 1000000;
+            if (timeout == nullptr ||
+                left_ns < static_cast<std::int64_t>(timeout->tv_sec) * 1000000000 + timeout->tv_nsec) {
+                until_held = nanoseconds_as_timespec(left_ns);
+                timeout = &until_held;
+            }
         }
         if (!wait_for_activity(timeout)) end_game();
     }
@@ -180,8 +218,7 @@ void TerminalHost::wait_for_streamed_keys(pc::Wait why, std::int64_t deadline_ns
             case pc::Wait::pause: {
                 const std::int64_t left_ns = deadline_ns - monotonic_ns();
                 if (left_ns <= 0) return;
-                wait.tv_sec = static_cast<time_t>(left_ns / 1000000000);
-                wait.tv_nsec = static_cast<long>(left_ns % 1000000000);
+                wait = nanoseconds_as_timespec(left_ns);
                 timeout = &wait;
                 watched[0] = watched[1];  // the input waits for the next key read
                 count = 1;

@@ -44,12 +44,14 @@ class TerminalHost final : public pc::Host {
     bool read_keys(pc::Keyboard& keyboard);
     void deliver(pc::KeyCode key, pc::Keyboard& keyboard);
     void release_held_keys(pc::Keyboard& keyboard);
+    void show_held_frame();
+    bool input_waiting() const;
     bool wait_for_activity(const timespec* timeout);
 
     Display& display_;
     int input_fd_;
     const pc::TextScreen* last_screen_ = nullptr;  // the PC's screen, for redrawing at once
-    pc::Keyboard held_;                            // typed while the game is hidden
+    pc::Keyboard held_;                            // typed while the game is hidden, or read while it drew
     unsigned deferred_signals_ = 0;                // noticed while the shell had the terminal
     int readable_but_empty_ = 0;                   // input reported that held nothing
     bool input_ready_ = true;                      // the input may hold bytes not read yet

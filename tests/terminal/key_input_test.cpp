@@ -88,6 +88,48 @@ TEST(TerminalKeys, EscapeSequencesAreOneKeyOrNoneNeverEscAndLetters) {
     for (const auto& c : cases) EXPECT_EQ(decoded(c.input), c.keys) << c.what;
 }
 
+TEST(TerminalKeys, TheTerminalsAnswersToStatusRequestsAreNoKeys) {
+    const TerminalInput answer_as_key{.status_reply = true};  // ncurses took one for Shift-F3
+    auto text = [](const char* bytes) {
+        std::vector<TerminalInput> inputs;
+        for (const char* b = bytes; *b != 0; ++b) inputs.push_back(character(static_cast<unsigned char>(*b)));
+        return inputs;
+    };
+    auto joined = [](std::vector<TerminalInput> a, const std::vector<TerminalInput>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        const char* what;
+        std::vector<TerminalInput> input;
+        std::vector<pc::KeyCode> keys;
+        int answers;
+    } cases[] = {
+        {"an answer alone", text("\033[12;1R"), {}, 1},
+        {"between keys", text("s\033[5;33Rj"), {0x1F73, 0x246A}, 1},
+        {"two in a row", text("\033[1;1R\033[25;80R"), {}, 2},
+        {"taken for a function key", joined(text("s"), {answer_as_key, character('j')}), {0x1F73, 0x246A}, 1},
+        {"after Esc", {character(27), answer_as_key}, {0x011B}, 1},
+        // Not an answer: other parameters or another final byte, dropped whole as before.
+        {"Ctrl-Up", text("\033[1;5A"), {}, 0},
+        {"a private answer", text("\033[?1;2c"), {}, 0},
+        {"R after an intermediate byte", text("\033[1 R"), {}, 0},
+    };
+    for (const auto& c : cases) {
+        std::size_t at = 0;
+        std::vector<pc::KeyCode> keys;
+        int answers = 0;
+        terminal::decode_keys(
+            [&]() -> std::optional<TerminalInput> {
+                if (at == c.input.size()) return std::nullopt;
+                return c.input[at++];
+            },
+            [&](pc::KeyCode key) { keys.push_back(key); }, [&] { ++answers; });
+        EXPECT_EQ(keys, c.keys) << c.what;
+        EXPECT_EQ(answers, c.answers) << c.what;
+    }
+}
+
 TEST(TerminalKeys, DecodingSaysWhetherAnyInputWasRead) {
     EXPECT_FALSE(terminal::decode_keys([] { return std::optional<TerminalInput>{}; }, [](pc::KeyCode) {}));
 }

@@ -171,6 +171,8 @@ async function playedByKeysAndTaps() {
   check((await page.evaluate(() => kronobal.text())).includes('Opravdu chceš zkončit'), 'Esc asks whether to quit');
   await page.keyboard.press('a');
   await page.waitForFunction(() => kronobal.text() !== '' && kronobal.text().trim() === '');
+  // The page puts the picture on the canvas at the next animation frame.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
   const lit = await page.evaluate(() => {
     const canvas = document.getElementById('screen');
     const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;

@@ -57,16 +57,19 @@ var kronobal = (function () {
       }).then(() => { page.waitingForKey = false; });
     },
 
+    // The picture changed in the rectangle: put on the canvas at the next animation frame,
+    // once however often it changed meanwhile, as it is then (the pixels stay where they are).
     show(pixels, x, y, width, height) {
-      if (source === null || source.buffer !== HEAPU8.buffer || pixelsAt !== pixels) {
-        pixelsAt = pixels;
-        source = new Uint32Array(HEAPU8.buffer, pixels, WIDTH * HEIGHT);
-        image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
+      pixelsAt = pixels;
+      if (changed === null) {
+        changed = {left: x, top: y, right: x + width, bottom: y + height};
+        requestAnimationFrame(showChanged);
+      } else {
+        changed.left = Math.min(changed.left, x);
+        changed.top = Math.min(changed.top, y);
+        changed.right = Math.max(changed.right, x + width);
+        changed.bottom = Math.max(changed.bottom, y + height);
       }
-      paint(x, y, width, height);
-      page.frames++;
-      if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
-      if (document.body.classList.contains('text-view')) requestTextView();
     },
 
     // The game reads a key, or pauses long after a flying line has landed: the screen
@@ -100,6 +103,20 @@ var kronobal = (function () {
       }
     },
   };
+
+  let changed = null;  // the rectangle shown changed since the last animation frame
+  function showChanged() {
+    if (source === null || source.buffer !== HEAPU8.buffer || source.byteOffset !== pixelsAt) {
+      source = new Uint32Array(HEAPU8.buffer, pixelsAt, WIDTH * HEIGHT);
+      image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixelsAt, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
+    }
+    const rectangle = changed;
+    changed = null;
+    paint(rectangle.left, rectangle.top, rectangle.right - rectangle.left, rectangle.bottom - rectangle.top);
+    page.frames++;
+    if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
+    if (document.body.classList.contains('text-view')) requestTextView();
+  }
 
   function paint(x, y, width, height) {
     if (across === 1 && down === 1) {
