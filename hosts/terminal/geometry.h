@@ -14,6 +14,7 @@ struct Viewport {
     int first_row = 1;  // the first PC row shown, counted from 1
     int top = 0;        // terminal row of first_row, counted from 0
     int left = 0;       // terminal column of PC column 1, counted from 0
+    bool operator==(const Viewport&) const = default;
 };
 
 // Centres the screen in a larger terminal. With fewer than 25 rows the top rows are the

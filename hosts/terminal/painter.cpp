@@ -74,24 +74,35 @@ bool Painter::fits() const { return fit_screen(terminal_rows(), terminal_columns
 
 void Painter::invalidate() {
     repaint_all_ = true;
+    shown_.framed = false;
     writer_.forget();
 }
 
 void Painter::leave() { send(writer_.leave()); }
 
-// What is shown is kept row after row, however the PC's screen stores its rows.
+// Whether the rows the screen has not written since it was drawn are still as drawn, only
+// moved up where it scrolled: the same screen, its serials gone on, in the same mode and font.
+bool Painter::same_screen(const pc::TextScreen& screen) const {
+    return shown_.screen == &screen && screen.write_serial >= shown_.write_serial && screen.mode == shown_.mode &&
+           screen.font == shown_.font;
+}
+
+// Row by row as shown; only the rows written since are compared where nothing scrolled.
 bool Painter::cells_unchanged(const pc::TextScreen& screen) const {
     for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
+        const int stored = screen.storage_row(row);
+        const int stored_then = (shown_.top + row - 1) % pc::SCREEN_ROWS;
+        if (stored == stored_then && !screen.written_since(row, shown_.write_serial)) continue;
         const pc::Cell* cells = screen.row_cells(row);
-        if (!std::equal(cells, cells + screen.columns, &shown_.cells[(row - 1) * screen.columns])) return false;
+        if (!std::equal(cells, cells + screen.columns, &shown_.cells[stored_then * screen.columns])) return false;
     }
     return true;
 }
 
 bool Painter::unchanged(const pc::TextScreen& screen) const {
-    return !repaint_all_ && screen.mode == shown_.mode && screen.font == shown_.font &&
-           screen.cursor_column == shown_.cursor_column && screen.cursor_row == shown_.cursor_row &&
-           screen.cursor_type == shown_.cursor_type && cells_unchanged(screen);
+    return !repaint_all_ && same_screen(screen) && screen.cursor_column == shown_.cursor_column &&
+           screen.cursor_row == shown_.cursor_row && screen.cursor_type == shown_.cursor_type &&
+           cells_unchanged(screen);
 }
 
 void Painter::send(const std::string& bytes) { write_all(output_fd_, bytes, {}); }
@@ -124,21 +135,57 @@ void Painter::draw_notice() {
     send_frame(writer_.render({}, CursorLook::hidden));
 }
 
+void Painter::convert_row(const pc::TextScreen& screen, int row, TerminalCell* out) const {
+    const int width = cell_width(screen.columns);
+    const pc::Cell* cells = screen.row_cells(row);
+    for (int column = 0; column < screen.columns; ++column) {
+        const pc::Cell& cell = cells[column];
+        const TerminalStyle& style = styles_[(cell.text_color & 15) * 8 + (cell.background & 7)];
+        // Without colour, text in its own background colour would show where the PC hides it.
+        const bool hidden = support_ == ColorSupport::none && (cell.text_color & 15) == (cell.background & 7);
+        out[0] = {.glyph = hidden ? L' ' : glyphs_.of(cell.character, screen.font), .style = style};
+        if (width == 2) out[1] = {.glyph = L' ', .style = style};
+        out += width;
+    }
+}
+
+// Puts the screen into the writer's frame. Where the frame holds the screen as last drawn,
+// only the rows written since are converted, and the rest moved up as far as it scrolled;
+// anything else (another mode, font, size or screen, a notice, a repaint) converts it all.
+void Painter::frame_screen(const pc::TextScreen& screen, const Viewport& view) {
+    const bool kept = shown_.framed && same_screen(screen) && view == shown_.view &&
+                      writer_.rows() == shown_.terminal_rows && writer_.columns() == shown_.terminal_columns;
+    if (!kept) writer_.clear_frame();
+    // The rows not written since were `moved` rows further down when drawn: each scroll
+    // brings in a bottom row, written, so fewer than a screen's scrolls are told by `top`.
+    const int moved = (screen.top - shown_.top + pc::SCREEN_ROWS) % pc::SCREEN_ROWS;
+    for (int row = view.first_row; row <= pc::SCREEN_ROWS; ++row) {
+        const int y = view.top + row - view.first_row;
+        if (kept && !screen.written_since(row, shown_.write_serial)) {
+            if (moved == 0) continue;
+            if (row + moved <= pc::SCREEN_ROWS) {
+                const TerminalCell* from = std::as_const(writer_).frame_row(y + moved) + view.left;
+                std::copy_n(from, SCREEN_TERMINAL_COLUMNS, writer_.frame_row(y) + view.left);
+                continue;
+            }
+        }
+        convert_row(screen, row, writer_.frame_row(y) + view.left);
+    }
+}
+
+// The drawn screen's cells, in its storage order: only the rows written since change there.
+void Painter::keep_shown(const pc::TextScreen& screen) {
+    const bool kept = shown_.framed && same_screen(screen);
+    for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
+        if (kept && !screen.written_since(row, shown_.write_serial)) continue;
+        const int stored = screen.storage_row(row);
+        std::copy_n(screen.row_cells(row), screen.columns, &shown_.cells[stored * screen.columns]);
+    }
+}
+
 void Painter::draw_screen(const pc::TextScreen& screen, const Viewport& view) {
     const int width = cell_width(screen.columns);
-    for (int row = view.first_row; row <= pc::SCREEN_ROWS; ++row) {
-        TerminalCell* out = writer_.frame_row(view.top + row - view.first_row) + view.left;
-        const pc::Cell* cells = screen.row_cells(row);
-        for (int column = 0; column < screen.columns; ++column) {
-            const pc::Cell& cell = cells[column];
-            const TerminalStyle& style = styles_[(cell.text_color & 15) * 8 + (cell.background & 7)];
-            // Without colour, text in its own background colour would show where the PC hides it.
-            const bool hidden = support_ == ColorSupport::none && (cell.text_color & 15) == (cell.background & 7);
-            out[0] = {.glyph = hidden ? L' ' : glyphs_.of(cell.character, screen.font), .style = style};
-            if (width == 2) out[1] = {.glyph = L' ', .style = style};
-            out += width;
-        }
-    }
+    frame_screen(screen, view);
     const bool shown = screen.cursor_type != pc::CURSOR_HIDDEN && screen.cursor_row >= view.first_row;
     const CursorPlace cursor{view.top + screen.cursor_row - view.first_row,
                              view.left + (screen.cursor_column - 1) * width};
@@ -156,17 +203,24 @@ void Painter::present(const pc::TextScreen& screen) {
     held_ = !pacing_.may_write(monotonic_ms());
     if (held_) return;
     writer_.resize(terminal_rows(), terminal_columns());
-    writer_.clear_frame();
     const Viewport view = fit_screen(terminal_rows(), terminal_columns());
     repaint_all_ = false;
     if (!view.fits) {
+        writer_.clear_frame();
         draw_notice();
         shown_.mode = -1;  // drawn again once the window is large enough
+        shown_.framed = false;
         return;
     }
     draw_screen(screen, view);
-    for (int row = 1; row <= pc::SCREEN_ROWS; ++row)
-        std::copy_n(screen.row_cells(row), screen.columns, &shown_.cells[(row - 1) * screen.columns]);
+    keep_shown(screen);
+    shown_.screen = &screen;
+    shown_.write_serial = screen.write_serial;
+    shown_.top = screen.top;
+    shown_.view = view;
+    shown_.terminal_rows = writer_.rows();
+    shown_.terminal_columns = writer_.columns();
+    shown_.framed = true;
     shown_.mode = screen.mode;
     shown_.font = screen.font;
     shown_.cursor_column = screen.cursor_column;

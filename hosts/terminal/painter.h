@@ -45,8 +45,17 @@ class Painter {
     bool fits() const;
 
    private:
+    // The screen as last drawn. Its cells are kept in the PC screen's own storage order: a
+    // row stays where it is stored until it is written again, whatever scrolls.
     struct Shown {
         std::array<pc::Cell, pc::MAX_COLUMNS * pc::SCREEN_ROWS> cells{};
+        const pc::TextScreen* screen = nullptr;
+        std::uint64_t write_serial = 0;  // the screen's when it was drawn
+        int top = 0;
+        Viewport view;
+        int terminal_rows = 0;
+        int terminal_columns = 0;
+        bool framed = false;  // the writer's frame holds it, rows placed by `view`
         int mode = -1;
         pc::Font font = pc::Font::builtin;
         int cursor_column = 0;
@@ -56,6 +65,10 @@ class Painter {
 
     bool unchanged(const pc::TextScreen& screen) const;
     bool cells_unchanged(const pc::TextScreen& screen) const;
+    bool same_screen(const pc::TextScreen& screen) const;
+    void convert_row(const pc::TextScreen& screen, int row, TerminalCell* out) const;
+    void frame_screen(const pc::TextScreen& screen, const Viewport& view);
+    void keep_shown(const pc::TextScreen& screen);
     void draw_notice();
     void draw_screen(const pc::TextScreen& screen, const Viewport& view);
     void send(const std::string& bytes);

@@ -61,6 +61,10 @@ void ScreenWriter::resize(int rows, int columns) {
     frame_.assign(cells, TerminalCell{});
     shown_.assign(cells, TerminalCell{});
     row_hashes_.assign(static_cast<std::size_t>(rows_) * 2, 0);
+    frame_written_.assign(static_cast<std::size_t>(rows_), 1);
+    frame_hash_known_.assign(static_cast<std::size_t>(rows_), 0);
+    shown_hash_known_.assign(static_cast<std::size_t>(rows_), 0);
+    row_as_framed_.assign(static_cast<std::size_t>(rows_), 0);
     row_marks_.assign(static_cast<std::size_t>(rows_), Mark{});
     left_to_draw_.assign(static_cast<std::size_t>(rows_) + 1, 0);
     candidates_.reserve(static_cast<std::size_t>(rows_));
@@ -72,12 +76,17 @@ void ScreenWriter::resize(int rows, int columns) {
 
 void ScreenWriter::forget() {
     shown_known_ = false;
+    shown_moved_ = true;
     pen_known_ = false;
     look_known_ = false;
     cursor_ = {};
 }
 
-void ScreenWriter::clear_frame() { std::fill(frame_.begin(), frame_.end(), TerminalCell{}); }
+void ScreenWriter::clear_frame() {
+    std::fill(frame_.begin(), frame_.end(), TerminalCell{});
+    std::fill(frame_written_.begin(), frame_written_.end(), 1);
+    std::fill(frame_hash_known_.begin(), frame_hash_known_.end(), 0);
+}
 
 void ScreenWriter::append_attributes(const std::string& code) {
     std::string_view parameters;
@@ -189,7 +198,7 @@ void ScreenWriter::put(const TerminalCell& cell, int row, int column) {
 }
 
 void ScreenWriter::write_row(int row) {
-    const TerminalCell* frame = frame_row(row);
+    const TerminalCell* frame = std::as_const(*this).frame_row(row);
     const int columns = columns_;
     int first = 0;
     while (first < columns && looks_same(frame[first], shown(row, first))) ++first;
@@ -229,17 +238,24 @@ void ScreenWriter::scroll_if_moved_up() {
     if (codes_.ind.empty() || rows_ < 2) return;
     std::uint64_t* wanted = row_hashes_.data();
     std::uint64_t* present = row_hashes_.data() + rows_;
+    // Only the rows written since, or shown otherwise since, are hashed again.
     for (int row = 0; row < rows_; ++row) {
-        std::uint64_t want = 14695981039346656037ull;
-        std::uint64_t have = want;
-        const TerminalCell* frame = frame_row(row);
-        const TerminalCell* shown_row = &shown(row, 0);
-        for (int column = 0; column < columns_; ++column) {
-            want = mix(want, look_of(frame[column]));
-            have = mix(have, shown_row[column].glyph == 0 ? ~0ull : look_of(shown_row[column]));
+        const auto r = static_cast<std::size_t>(row);
+        if (!frame_hash_known_[r]) {
+            std::uint64_t want = 14695981039346656037ull;
+            const TerminalCell* frame = std::as_const(*this).frame_row(row);
+            for (int column = 0; column < columns_; ++column) want = mix(want, look_of(frame[column]));
+            wanted[row] = want;
+            frame_hash_known_[r] = 1;
         }
-        wanted[row] = want;
-        present[row] = have;
+        if (!shown_hash_known_[r]) {
+            std::uint64_t have = 14695981039346656037ull;
+            const TerminalCell* shown_row = &shown(row, 0);
+            for (int column = 0; column < columns_; ++column)
+                have = mix(have, shown_row[column].glyph == 0 ? ~0ull : look_of(shown_row[column]));
+            present[row] = have;
+            shown_hash_known_[r] = 1;
+        }
     }
     int kept_unmoved = 0;
     for (int row = 0; row < rows_; ++row) kept_unmoved += wanted[row] == present[row] ? 1 : 0;
@@ -254,6 +270,7 @@ void ScreenWriter::scroll_if_moved_up() {
         }
     }
     if (best == 0) return;
+    shown_moved_ = true;
     move_to(rows_ - 1, cursor_.row == rows_ - 1 ? cursor_.column : 0);
     if (!cursor_.known()) return;
     flush_attributes();
@@ -294,6 +311,7 @@ const std::string& ScreenWriter::render(CursorPlace cursor, CursorLook look) {
     if (shown_known_) {
         draw_cheapest();
     } else {
+        shown_moved_ = true;
         // Cleared in the background most of the frame has, where clearing fills with it.
         pen_known_ = false;
         clear_from(0, codes_.bce ? most_common_background().background : short{-1});
@@ -305,7 +323,30 @@ const std::string& ScreenWriter::render(CursorPlace cursor, CursorLook look) {
         show_cursor(look);
     }
     flush_attributes();
+    note_rows_shown();
     return out_;
+}
+
+bool ScreenWriter::row_shown_as_framed(int row) {
+    const TerminalCell* frame = std::as_const(*this).frame_row(row);
+    const TerminalCell* shown_row = &shown(row, 0);
+    for (int column = 0; column < columns_; ++column)
+        if (!looks_same(frame[column], shown_row[column])) return false;
+    return true;
+}
+
+// After a render, for the rows it looked at: whether the terminal shows the frame's row
+// now, and so its hash is the frame's.
+void ScreenWriter::note_rows_shown() {
+    for (int row = 0; row < rows_; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        if (!shown_moved_ && !frame_written_[r] && row_as_framed_[r]) continue;
+        row_as_framed_[r] = row_shown_as_framed(row) ? 1 : 0;
+        frame_written_[r] = 0;
+        shown_hash_known_[r] = row_as_framed_[r] && frame_hash_known_[r];
+        if (shown_hash_known_[r]) row_hashes_[r + static_cast<std::size_t>(rows_)] = row_hashes_[r];
+    }
+    shown_moved_ = false;
 }
 
 void ScreenWriter::go_back(const Mark& mark) {
@@ -319,6 +360,7 @@ void ScreenWriter::go_back(const Mark& mark) {
 // terminal's default where clearing does not fill with the current one. False where the
 // terminal cannot.
 bool ScreenWriter::clear_from(int row, short background) {
+    shown_moved_ = true;
     if (row == 0 && codes_.clear.empty()) return clear_without_clear(background);
     const std::string& code = row == 0 ? codes_.clear : codes_.ed;
     if (code.empty() && row > 0) return false;
@@ -339,6 +381,7 @@ bool ScreenWriter::clear_from(int row, short background) {
 // from the top left corner to the end, or each line to its end. With neither, nothing is
 // known to be blank, so that every cell is written; false then.
 bool ScreenWriter::clear_without_clear(short background) {
+    shown_moved_ = true;
     std::fill(shown_.begin(), shown_.end(), TerminalCell{.glyph = 0, .style = {}});
     const bool whole = !codes_.ed.empty();
     if (!whole && codes_.el.empty()) return false;
@@ -373,7 +416,9 @@ void ScreenWriter::draw_cheapest() {
     for (int row = 0; row < rows_; ++row) {
         flush_attributes();
         row_marks_[static_cast<std::size_t>(row)] = mark();
-        write_row(row);
+        // A row the terminal showed as framed, not written since, would send nothing.
+        const auto r = static_cast<std::size_t>(row);
+        if (shown_moved_ || frame_written_[r] || !row_as_framed_[r]) write_row(row);
     }
     flush_attributes();
     const std::size_t by_changes = out_.size();
@@ -389,7 +434,7 @@ void ScreenWriter::draw_cheapest() {
     bool any_worth = false;
     int not_blank = 0;
     for (int row = rows_ - 1; row >= 0; --row) {
-        const TerminalCell* frame = frame_row(row);
+        const TerminalCell* frame = std::as_const(*this).frame_row(row);
         for (int column = 0; column < columns_; ++column) not_blank += blank(frame[column]) ? 0 : 1;
         if (start.offset + shortest_clear + static_cast<std::size_t>(not_blank) >= by_changes) break;
         first_worth = row;
@@ -403,7 +448,7 @@ void ScreenWriter::draw_cheapest() {
     left_to_draw_[static_cast<std::size_t>(rows_)] = 0;
     for (int row = rows_ - 1; row >= first_worth; --row) {
         int cells = 0;
-        const TerminalCell* frame = frame_row(row);
+        const TerminalCell* frame = std::as_const(*this).frame_row(row);
         for (int column = 0; column < columns_; ++column)
             cells += blank(frame[column]) && frame[column].style.background == background ? 0 : 1;
         left_to_draw_[static_cast<std::size_t>(row)] = left_to_draw_[static_cast<std::size_t>(row) + 1] + cells;

@@ -48,8 +48,15 @@ class ScreenWriter {
     void forget();
 
     // The frame to show, row `row` from 0; everything blank in the default colours after
-    // clear_frame.
-    TerminalCell* frame_row(int row) { return &frame_[static_cast<std::size_t>(row) * columns_]; }
+    // clear_frame. The frame stays from one render to the next: a row asked for here is
+    // taken to be written, and only such rows are compared and hashed again (the pointer
+    // is for that row's cells alone).
+    TerminalCell* frame_row(int row) {
+        frame_written_[static_cast<std::size_t>(row)] = 1;
+        frame_hash_known_[static_cast<std::size_t>(row)] = 0;
+        return &frame_[static_cast<std::size_t>(row) * columns_];
+    }
+    const TerminalCell* frame_row(int row) const { return &frame_[static_cast<std::size_t>(row) * columns_]; }
     void clear_frame();
 
     // The bytes that make the terminal show the frame, with the cursor at (row, column)
@@ -72,6 +79,8 @@ class ScreenWriter {
     void go_back(const Mark& mark);
 
     TerminalCell& shown(int row, int column) { return shown_[static_cast<std::size_t>(row) * columns_ + column]; }
+    bool row_shown_as_framed(int row);
+    void note_rows_shown();
     void draw_cheapest();
     bool draw_cleared_from(int row, const Mark& before, short background);
     bool clear_from(int row, short background);
@@ -103,7 +112,16 @@ class ScreenWriter {
     std::string attributes_;  // parameters of select-graphic-rendition sequences not sent yet
     std::string rewrite_from_cursor_;
     std::string rewrite_from_line_start_;
+    // The frame's rows, then the terminal's, each hashed as scroll_if_moved_up compares them.
     std::vector<std::uint64_t> row_hashes_;
+    // By row: the frame's row written since the last render; its hash, and the terminal's,
+    // still right; the terminal showing the frame's row as it was at the last render's end.
+    // A row neither written nor left different then is not looked at again.
+    std::vector<std::uint8_t> frame_written_;
+    std::vector<std::uint8_t> frame_hash_known_;
+    std::vector<std::uint8_t> shown_hash_known_;
+    std::vector<std::uint8_t> row_as_framed_;
+    bool shown_moved_ = true;  // this render scrolled or cleared: every row looked at
     // For the choice between changing cells and clearing first: each row's start, the cells
     // a clear leaves to draw from each row down, the changes' bytes and picture kept aside.
     std::vector<Mark> row_marks_;

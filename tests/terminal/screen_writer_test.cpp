@@ -359,6 +359,40 @@ TEST(ScreenWriter, EveryFrameReplaysToItselfWithAndWithoutBackgroundErase) {
     }
 }
 
+// The frame stays from one render to the next, and only the rows asked for are compared
+// and hashed again: written so, every frame must send what a frame written whole sends,
+// and show itself. A row written but skipped would leave the terminal behind.
+TEST(ScreenWriter, AFrameOfItsChangedRowsAloneSendsWhatTheWholeFrameSends) {
+    constexpr int ROWS = 8, COLUMNS = 20;
+    for (const bool bce : {true, false}) {
+        terminal::ScreenWriter changed_rows(bce ? xterm() : xterm_without_bce());
+        terminal::ScreenWriter whole(bce ? xterm() : xterm_without_bce());
+        changed_rows.resize(ROWS, COLUMNS);
+        whole.resize(ROWS, COLUMNS);
+        Emulator screen(ROWS, COLUMNS, bce);
+        std::vector<terminal::TerminalCell> last;
+        int frame_number = 0;
+        for (const auto& frame : sample_frames(ROWS, COLUMNS, PC_COLOURS)) {
+            for (int r = 0; r < ROWS; ++r) {
+                const auto row = frame.begin() + r * COLUMNS;
+                std::copy_n(row, COLUMNS, whole.frame_row(r));
+                if (last.empty() || !std::equal(row, row + COLUMNS, last.begin() + r * COLUMNS))
+                    std::copy_n(row, COLUMNS, changed_rows.frame_row(r));
+            }
+            last = frame;
+            const std::string sent = changed_rows.render({}, terminal::CursorLook::hidden);
+            ASSERT_EQ(sent, whole.render({}, terminal::CursorLook::hidden))
+                << "bce " << bce << ", frame " << frame_number;
+            screen.play(sent);
+            for (int r = 0; r < ROWS; ++r)
+                for (int c = 0; c < COLUMNS; ++c)
+                    ASSERT_TRUE(terminal::looks_same(screen.at(r, c), frame[static_cast<std::size_t>(r * COLUMNS + c)]))
+                        << "bce " << bce << ", frame " << frame_number << ", row " << r << ", column " << c;
+            ++frame_number;
+        }
+    }
+}
+
 TEST(ScreenWriter, ANewScreenClearsWhereThatIsShorterThanChangingItsCells) {
     Terminal t;
     t.fill(L"abcdef", grey_on_black);

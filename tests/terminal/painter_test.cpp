@@ -1,0 +1,245 @@
+// The painter converts, compares and hashes only the rows the game wrote since its last
+// frame. Two painters watch the same game: one the game's screen, the other a copy of it
+// with every row marked written at each frame, which converts and compares everything as
+// a painter that kept nothing would. Every byte they send must be the same.
+#include "hosts/terminal/painter.h"
+
+#include <curses.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/turn_loop.h"
+#include "hosts/record/key_replay.h"
+#include "hosts/record/script_input.h"
+#include "pc/host.h"
+#include "pc/keyboard.h"
+#include "pc/machine.h"
+
+namespace {
+
+// An xterm as its terminfo entry describes it, without the status request: every frame
+// goes out at once.
+terminal::TerminalCodes xterm() {
+    return {.cup = "\033[%i%p1%d;%p2%dH",
+            .hpa = "\033[%i%p1%dG",
+            .vpa = "\033[%i%p1%dd",
+            .cuf = "\033[%p1%dC",
+            .cuf1 = "\033[C",
+            .cub = "\033[%p1%dD",
+            .cub1 = "\b",
+            .cuu = "\033[%p1%dA",
+            .cuu1 = "\033[A",
+            .cud = "\033[%p1%dB",
+            .cud1 = "\n",
+            .cr = "\r",
+            .ind = "\n",
+            .el = "\033[K",
+            .ed = "\033[J",
+            .clear = "\033[H\033[2J",
+            .setaf = "\033[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m",
+            .setab = "\033[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m",
+            .sgr = "%?%p9%t\033(0%e\033(B%;\033[0%?%p6%t;1%;%?%p2%t;4%;%?%p1%p3%|%t;7%;%?%p4%t;5%;%?%p7%t;8%;m",
+            .sgr0 = "\033(B\033[m",
+            .bold = "\033[1m",
+            .rev = "\033[7m",
+            .civis = "\033[?25l",
+            .cnorm = "\033[?12l\033[?25h",
+            .cvvis = "\033[?12;25h",
+            .am = true,
+            .xenl = true,
+            .bce = true,
+            .newline_returns = false,
+            .u7 = {}};
+}
+
+// Curses on a pseudo-terminal of 80x25, for the painters' idea of the terminal's size.
+struct Curses {
+    int master = -1, slave = -1;
+    FILE* out = nullptr;
+    SCREEN* screen = nullptr;
+    Curses() {
+        winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
+        if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return;
+        out = fdopen(dup(slave), "w");
+        screen = newterm("xterm-256color", out, stdin);
+    }
+    ~Curses() {
+        if (screen != nullptr) {
+            endwin();
+            delscreen(screen);
+        }
+        if (out != nullptr) std::fclose(out);
+        close(slave);
+        close(master);
+    }
+};
+
+// What a painter wrote, in a file of its own.
+struct Output {
+    FILE* file = std::tmpfile();
+    ~Output() { std::fclose(file); }
+    int fd() const { return fileno(file); }
+    std::string bytes(long from = 0) const {
+        std::string all;
+        std::fseek(file, from, SEEK_SET);
+        char chunk[4096];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) all.append(chunk, n);
+        return all;
+    }
+};
+
+// A key test finds the next key only after this long: the title flies a whole round.
+constexpr int TITLE_ROUND_MS = 8000;
+
+// The game with its time virtual and its keys from a script, each given when the game
+// waits for one; both painters shown every frame. The game ends where the keys do.
+class TwoPainters final : public pc::Host {
+   public:
+    TwoPainters(const record::KeyScript& keys, terminal::ColorSupport colors)
+        : replay_(keys.keys, keys.delays, {}, TITLE_ROUND_MS),
+          kept_(colors, 0, terminal::glyphs_for_locale(), xterm(), kept_out_.fd()),
+          whole_(colors, 0, terminal::glyphs_for_locale(), xterm(), whole_out_.fd()) {}
+
+    void present(const pc::TextScreen& screen) override {
+        kept_.present(screen);
+        // The same screen, every row written since the last frame.
+        copy_ = screen;
+        copy_.write_serial = copy_serial_;
+        for (int row = 1; row <= pc::SCREEN_ROWS; ++row) copy_.mark_written(row);
+        copy_serial_ = copy_.write_serial;
+        whole_.present(copy_);
+        ++frames_;
+        if (frames_ % 97 == 0) compare();
+    }
+    // As the script host plays them; the keys played, the game (the credits fly until a
+    // key) is watched a minute more.
+    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
+        if (replay_.all_pressed() && replay_.now_ms() > replay_.last_press_ms() + 60000) throw pc::GameInterrupted{0};
+        if (!replay_.wait(why, timeout_ms, keyboard)) throw pc::GameInterrupted{0};
+    }
+    std::int64_t monotonic_ms() override { return replay_.now_ms(); }
+    std::int64_t calendar_seconds() override { return 0; }
+    bool run_shell() override { return false; }
+
+    // Both sent the same, so far.
+    void compare() {
+        std::fflush(kept_out_.file);
+        std::fflush(whole_out_.file);
+        const std::string kept = kept_out_.bytes(compared_);
+        ASSERT_EQ(kept, whole_out_.bytes(compared_)) << "by frame " << frames_;
+        compared_ += static_cast<long>(kept.size());
+        sent_ += kept.size();
+    }
+    std::size_t sent() const { return sent_; }
+    int frames() const { return frames_; }
+    std::size_t keys_played() const { return replay_.keys_pressed(); }
+    terminal::Painter& kept() { return kept_; }
+    terminal::Painter& whole() { return whole_; }
+
+   private:
+    record::KeyReplay replay_;
+    int frames_ = 0;
+    Output kept_out_, whole_out_;
+    terminal::Painter kept_, whole_;
+    pc::TextScreen copy_;
+    std::uint64_t copy_serial_ = 0;
+    long compared_ = 0;
+    std::size_t sent_ = 0;  // bytes of each output compared so far
+};
+
+record::KeyScript walkthrough() {
+    const record::ScriptRead read =
+        record::read_key_script_file(std::string(KRONOBAL_SOURCE_DIR) + "/scripts/walkthrough.keys");
+    EXPECT_EQ(read.read_error + read.script.error, "");
+    return read.script;
+}
+
+// The title's flying letters in 40 columns, the intro rolling up in 80 with the game's
+// font, every turn of the walkthrough and the credits. (The game's state lives on from one
+// game to the next in a process: one game here.)
+TEST(Painter, FramesFromTheWrittenRowsAloneSendWhatFramesFromAllRowsSend) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    Curses curses;
+    ASSERT_NE(curses.screen, nullptr);
+    const record::KeyScript keys = walkthrough();
+    ASSERT_GT(keys.keys.size(), 50u);
+    TwoPainters host(keys, terminal::ColorSupport::sixteen);
+    pc::run_machine(host, kronobal::run_game);
+    host.compare();
+    EXPECT_EQ(host.keys_played(), keys.keys.size());
+    EXPECT_GT(host.frames(), 1000);
+    EXPECT_GT(host.sent(), 30000u);
+}
+
+// A screen written behind the painter's back, every way the game writes: a cell, a row
+// rolled up with a new one under it, a character alone, the font, the mode, the cursor.
+// Each change must reach the terminal: a row written but skipped would leave it out.
+TEST(Painter, EveryRowWrittenSinceTheLastFrameIsSent) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    Curses curses;
+    ASSERT_NE(curses.screen, nullptr);
+    struct Case {
+        const char* what;
+        void (*change)(pc::TextScreen&);
+    };
+    static const std::array<std::uint8_t, 256 * 32> glyphs{};
+    const Case cases[] = {
+        {"a cell in the middle", [](pc::TextScreen& s) { pc::move_cursor(s, 40, 12), pc::write_character(s, 'Q'); }},
+        {"the bottom row", [](pc::TextScreen& s) { pc::move_cursor(s, 1, 25), pc::write_character(s, 'Q'); }},
+        {"rolled up", [](pc::TextScreen& s) { pc::scroll_up(s, 7, 0); }},
+        {"rolled up, a new bottom row",
+         [](pc::TextScreen& s) { pc::scroll_up(s, 7, 0), pc::move_cursor(s, 5, 25), pc::write_character(s, 'Q'); }},
+        {"its character alone", [](pc::TextScreen& s) { pc::move_cursor(s, 3, 3), pc::stdout_put(s, 'Q'); }},
+        {"cleared in blue", [](pc::TextScreen& s) { s.background = 1, pc::clear(s); }},
+        {"the game's font", [](pc::TextScreen& s) { pc::load_font(s, glyphs.data()); }},
+        {"40 columns", [](pc::TextScreen& s) { pc::set_mode(s, 1); }},
+        {"the cursor", [](pc::TextScreen& s) { pc::move_cursor(s, 70, 20); }},
+    };
+    for (const Case& c : cases) {
+        Output kept_out, fresh_out;
+        terminal::Painter kept(terminal::ColorSupport::sixteen, 0, terminal::glyphs_for_locale(), xterm(),
+                               kept_out.fd());
+        pc::TextScreen screen;
+        pc::set_mode(screen, 3);
+        for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
+            pc::move_cursor(screen, 1, row);
+            for (int column = 1; column <= 60; ++column)
+                pc::write_character(screen, static_cast<std::uint8_t>(column == 7 ? 0x80 : 'a' + (row + column) % 26));
+        }
+        kept.present(screen);
+        const long before = std::ftell(kept_out.file);
+        c.change(screen);
+        kept.present(screen);
+        std::fflush(kept_out.file);
+        const std::string change = kept_out.bytes().substr(static_cast<std::size_t>(before));
+        EXPECT_FALSE(change.empty()) << c.what;
+        // What it sent over the first frame is what a painter that saw only the first frame
+        // and then the whole changed screen sends.
+        terminal::Painter fresh(terminal::ColorSupport::sixteen, 0, terminal::glyphs_for_locale(), xterm(),
+                                fresh_out.fd());
+        pc::TextScreen first;
+        pc::set_mode(first, 3);
+        for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
+            pc::move_cursor(first, 1, row);
+            for (int column = 1; column <= 60; ++column)
+                pc::write_character(first, static_cast<std::uint8_t>(column == 7 ? 0x80 : 'a' + (row + column) % 26));
+        }
+        fresh.present(first);
+        const long fresh_before = std::ftell(fresh_out.file);
+        pc::TextScreen changed = screen;
+        for (int row = 1; row <= pc::SCREEN_ROWS; ++row) changed.mark_written(row);
+        first = changed;  // the same object, every row written
+        fresh.present(first);
+        std::fflush(fresh_out.file);
+        EXPECT_EQ(change, fresh_out.bytes().substr(static_cast<std::size_t>(fresh_before))) << c.what;
+    }
+}
+
+}  // namespace
