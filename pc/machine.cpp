@@ -32,6 +32,7 @@ void power_on(Host& host) {
     const std::uint64_t write_serial = the_machine.screen.write_serial;
     the_machine = Machine{};
     the_machine.screen.write_serial = write_serial;
+    the_machine.screen.row_serials.fill(++the_machine.screen.write_serial);
     the_machine.host = &host;
 }
 

@@ -54,3 +54,17 @@ TEST(ScreenStill, EveryKeyReadAndEveryLongPauseTellTheHostShortPausesDoNot) {
 }
 
 }  // namespace
+
+// A reader that looked at the screen before the PC was switched on again finds every row of
+// the new screen written since: the blank screen it now shows is news to it too.
+TEST(ScreenStill, APowerOnWritesEveryRowForAReaderThatLookedBefore) {
+    NotingHost host;
+    pc::power_on(host);
+    pc::TextScreen& screen = pc::machine().screen;
+    screen.at(1, 1).character = 'x';
+    screen.mark_written(1);
+    const std::uint64_t looked = screen.write_serial;
+    pc::power_on(host);
+    for (int row = 1; row <= pc::SCREEN_ROWS; ++row)
+        EXPECT_TRUE(pc::machine().screen.written_since(row, looked)) << "row " << row;
+}
