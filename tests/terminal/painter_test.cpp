@@ -21,43 +21,9 @@
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
+#include "tests/terminal/xterm_codes.h"
 
 namespace {
-
-// An xterm as its terminfo entry describes it, without the status request: every frame
-// goes out at once.
-terminal::TerminalCodes xterm() {
-    return {.cup = "\033[%i%p1%d;%p2%dH",
-            .hpa = "\033[%i%p1%dG",
-            .vpa = "\033[%i%p1%dd",
-            .cuf = "\033[%p1%dC",
-            .cuf1 = "\033[C",
-            .cub = "\033[%p1%dD",
-            .cub1 = "\b",
-            .cuu = "\033[%p1%dA",
-            .cuu1 = "\033[A",
-            .cud = "\033[%p1%dB",
-            .cud1 = "\n",
-            .cr = "\r",
-            .ind = "\n",
-            .el = "\033[K",
-            .ed = "\033[J",
-            .clear = "\033[H\033[2J",
-            .setaf = "\033[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m",
-            .setab = "\033[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m",
-            .sgr = "%?%p9%t\033(0%e\033(B%;\033[0%?%p6%t;1%;%?%p2%t;4%;%?%p1%p3%|%t;7%;%?%p4%t;5%;%?%p7%t;8%;m",
-            .sgr0 = "\033(B\033[m",
-            .bold = "\033[1m",
-            .rev = "\033[7m",
-            .civis = "\033[?25l",
-            .cnorm = "\033[?12l\033[?25h",
-            .cvvis = "\033[?12;25h",
-            .am = true,
-            .xenl = true,
-            .bce = true,
-            .newline_returns = false,
-            .u7 = {}};
-}
 
 // Curses on a pseudo-terminal of 80x25, for the painters' idea of the terminal's size.
 struct Curses {
@@ -104,8 +70,8 @@ class TwoPainters final : public pc::Host {
    public:
     TwoPainters(const record::KeyScript& keys, terminal::ColorSupport colors)
         : replay_(keys.keys, keys.delays, {}, TITLE_ROUND_MS),
-          kept_(colors, 0, terminal::glyphs_for_locale(), xterm(), kept_out_.fd()),
-          whole_(colors, 0, terminal::glyphs_for_locale(), xterm(), whole_out_.fd()) {}
+          kept_(colors, 0, terminal::glyphs_for_locale(), testing_terminal::xterm(), kept_out_.fd()),
+          whole_(colors, 0, terminal::glyphs_for_locale(), testing_terminal::xterm(), whole_out_.fd()) {}
 
     void present(const pc::TextScreen& screen) override {
         kept_.present(screen);
@@ -204,8 +170,8 @@ TEST(Painter, EveryRowWrittenSinceTheLastFrameIsSent) {
     };
     for (const Case& c : cases) {
         Output kept_out, fresh_out;
-        terminal::Painter kept(terminal::ColorSupport::sixteen, 0, terminal::glyphs_for_locale(), xterm(),
-                               kept_out.fd());
+        terminal::Painter kept(terminal::ColorSupport::sixteen, 0, terminal::glyphs_for_locale(),
+                               testing_terminal::xterm(), kept_out.fd());
         pc::TextScreen screen;
         pc::set_mode(screen, 3);
         for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {
@@ -222,8 +188,8 @@ TEST(Painter, EveryRowWrittenSinceTheLastFrameIsSent) {
         EXPECT_FALSE(change.empty()) << c.what;
         // What it sent over the first frame is what a painter that saw only the first frame
         // and then the whole changed screen sends.
-        terminal::Painter fresh(terminal::ColorSupport::sixteen, 0, terminal::glyphs_for_locale(), xterm(),
-                                fresh_out.fd());
+        terminal::Painter fresh(terminal::ColorSupport::sixteen, 0, terminal::glyphs_for_locale(),
+                                testing_terminal::xterm(), fresh_out.fd());
         pc::TextScreen first;
         pc::set_mode(first, 3);
         for (int row = 1; row <= pc::SCREEN_ROWS; ++row) {

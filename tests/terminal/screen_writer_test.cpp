@@ -11,50 +11,19 @@
 #include <vector>
 
 #include "hosts/terminal/cursor_moves.h"
+#include "tests/terminal/xterm_codes.h"
 
 namespace {
 
-// An xterm as its terminfo entry describes it, padding and all left out.
-terminal::TerminalCodes xterm() {
-    return {.cup = "\033[%i%p1%d;%p2%dH",
-            .hpa = "\033[%i%p1%dG",
-            .vpa = "\033[%i%p1%dd",
-            .cuf = "\033[%p1%dC",
-            .cuf1 = "\033[C",
-            .cub = "\033[%p1%dD",
-            .cub1 = "\b",
-            .cuu = "\033[%p1%dA",
-            .cuu1 = "\033[A",
-            .cud = "\033[%p1%dB",
-            .cud1 = "\n",
-            .cr = "\r",
-            .ind = "\n",
-            .el = "\033[K",
-            .ed = "\033[J",
-            .clear = "\033[H\033[2J",
-            .setaf = "\033[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m",
-            .setab = "\033[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m",
-            .sgr = "%?%p9%t\033(0%e\033(B%;\033[0%?%p6%t;1%;%?%p2%t;4%;%?%p1%p3%|%t;7%;%?%p4%t;5%;%?%p7%t;8%;m",
-            .sgr0 = "\033(B\033[m",
-            .bold = "\033[1m",
-            .rev = "\033[7m",
-            .civis = "\033[?25l",
-            .cnorm = "\033[?12l\033[?25h",
-            .cvvis = "\033[?12;25h",
-            .am = true,
-            .xenl = true,
-            .bce = true};
-}
-
 // The same, without background colour erase: clearing leaves the default background.
 terminal::TerminalCodes xterm_without_bce() {
-    terminal::TerminalCodes codes = xterm();
+    terminal::TerminalCodes codes = testing_terminal::xterm();
     codes.bce = false;
     return codes;
 }
 
 TEST(CursorMoves, EachMoveTakesTheFewestBytesTheTerminalOffers) {
-    const terminal::TerminalCodes codes = xterm();
+    const terminal::TerminalCodes codes = testing_terminal::xterm();
     const terminal::CursorMoves moves(codes);
     struct Case {
         const char* what;
@@ -87,7 +56,7 @@ TEST(CursorMoves, EachMoveTakesTheFewestBytesTheTerminalOffers) {
 }
 
 TEST(CursorMoves, ALineFeedThatReturnsTheCarriageIsNoMoveDown) {
-    terminal::TerminalCodes codes = xterm();
+    terminal::TerminalCodes codes = testing_terminal::xterm();
     codes.newline_returns = true;
     const terminal::CursorMoves moves(codes);
     std::string out;
@@ -108,7 +77,9 @@ static_assert(!std::is_move_constructible_v<terminal::ScreenWriter> &&
 // A small terminal: 3 rows of 6 columns.
 struct Terminal {
     terminal::ScreenWriter writer;
-    explicit Terminal(terminal::TerminalCodes codes = xterm()) : writer(std::move(codes)) { writer.resize(3, 6); }
+    explicit Terminal(terminal::TerminalCodes codes = testing_terminal::xterm()) : writer(std::move(codes)) {
+        writer.resize(3, 6);
+    }
 
     void put(int row, int column, const std::wstring& text, terminal::TerminalStyle style) {
         for (std::size_t i = 0; i < text.size(); ++i)
@@ -159,7 +130,7 @@ TEST(ScreenWriter, TextMovedUpARowIsScrolledWithALineFeedOnTheBottomRow) {
 
 TEST(ScreenWriter, ABlankTailIsClearedOnlyWhereTheTerminalFillsItsBackground) {
     for (const bool bce : {true, false}) {
-        Terminal t(bce ? xterm() : xterm_without_bce());
+        Terminal t(bce ? testing_terminal::xterm() : xterm_without_bce());
         t.fill(L"xxxxxx", grey_on_black);
         t.render();
         t.put(1, 1, L"     ", grey_on_black);
@@ -168,7 +139,7 @@ TEST(ScreenWriter, ABlankTailIsClearedOnlyWhereTheTerminalFillsItsBackground) {
 }
 
 TEST(ScreenWriter, ATerminalThatWrapsAtOnceNeverGetsItsBottomRightCell) {
-    terminal::TerminalCodes codes = xterm();
+    terminal::TerminalCodes codes = testing_terminal::xterm();
     codes.xenl = false;
     Terminal t(codes);
     t.put(2, 4, L"yz", grey_on_black);
@@ -338,7 +309,7 @@ TEST(ScreenWriter, EveryFrameReplaysToItselfWithAndWithoutBackgroundErase) {
     constexpr int ROWS = 8, COLUMNS = 20;
     for (const bool bce : {true, false}) {
         for (const bool pc_colours : {true, false}) {
-            terminal::ScreenWriter writer(bce ? xterm() : xterm_without_bce());
+            terminal::ScreenWriter writer(bce ? testing_terminal::xterm() : xterm_without_bce());
             writer.resize(ROWS, COLUMNS);
             Emulator screen(ROWS, COLUMNS, bce);
             int frame_number = 0;
@@ -365,8 +336,8 @@ TEST(ScreenWriter, EveryFrameReplaysToItselfWithAndWithoutBackgroundErase) {
 TEST(ScreenWriter, AFrameOfItsChangedRowsAloneSendsWhatTheWholeFrameSends) {
     constexpr int ROWS = 8, COLUMNS = 20;
     for (const bool bce : {true, false}) {
-        terminal::ScreenWriter changed_rows(bce ? xterm() : xterm_without_bce());
-        terminal::ScreenWriter whole(bce ? xterm() : xterm_without_bce());
+        terminal::ScreenWriter changed_rows(bce ? testing_terminal::xterm() : xterm_without_bce());
+        terminal::ScreenWriter whole(bce ? testing_terminal::xterm() : xterm_without_bce());
         changed_rows.resize(ROWS, COLUMNS);
         whole.resize(ROWS, COLUMNS);
         Emulator screen(ROWS, COLUMNS, bce);
@@ -442,7 +413,7 @@ TEST(ScreenWriter, TheFirstFrameClearsOldTextWithoutAClearCapability) {
     };
     for (const Case& c : cases) {
         for (const terminal::TerminalStyle style : {terminal::TerminalStyle{}, grey_on_black}) {
-            terminal::TerminalCodes codes = c.bce ? xterm() : xterm_without_bce();
+            terminal::TerminalCodes codes = c.bce ? testing_terminal::xterm() : xterm_without_bce();
             codes.clear.clear();
             if (!c.ed) codes.ed.clear();
             if (!c.el) codes.el.clear();
