@@ -31,6 +31,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -365,6 +366,7 @@ struct Terminal {
     FILE* out = nullptr;
     FILE* in = nullptr;
     SCREEN* screen = nullptr;
+    const char* type = "xterm-256color";
 };
 
 bool open_terminal(Terminal& t) {
@@ -380,9 +382,9 @@ bool open_terminal(Terminal& t) {
     termios original{};
     tcgetattr(fileno(t.in), &original);
     terminal::signals::install(fileno(t.in), fileno(t.out), original);
-    t.screen = newterm("xterm-256color", t.out, t.in);
+    t.screen = newterm(t.type, t.out, t.in);
     if (t.screen == nullptr) {
-        std::fputs("kronobal_bench: no terminfo entry for xterm-256color\n", stderr);
+        std::fprintf(stderr, "kronobal_bench: no terminfo entry for %s\n", t.type);
         return false;
     }
     terminal::configure_curses();
@@ -401,7 +403,11 @@ void close_terminal(Terminal& t) {
 
 // The mode strace runs: N turn screens between two getppid calls, the markers.
 int syscall_run(int count) {
+    // KRONOBAL_BENCH_TERM draws the screens on another terminal type, for their bytes only
+    // (the floor stays xterm's).
+    const char* other_type = std::getenv("KRONOBAL_BENCH_TERM");
     Terminal t;
+    if (other_type != nullptr && other_type[0] != 0) t.type = other_type;
     if (!open_terminal(t)) return 1;
     const terminal::ColorSupport colors = terminal::start_colors();
     refresh();
@@ -494,7 +500,11 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--syscall-run") == 0) return syscall_run(std::atoi(argv[2]));
     const char* game = argc == 3 && std::strcmp(argv[1], "--game") == 0 ? argv[2] : nullptr;
 
+    // KRONOBAL_BENCH_TERM draws the screens on another terminal type, for their bytes only
+    // (the floor stays xterm's).
+    const char* other_type = std::getenv("KRONOBAL_BENCH_TERM");
     Terminal t;
+    if (other_type != nullptr && other_type[0] != 0) t.type = other_type;
     if (!open_terminal(t)) return 1;
     const terminal::Glyphs glyphs = terminal::glyphs_for_locale();
     const terminal::ColorSupport colors = terminal::start_colors();
@@ -504,19 +514,23 @@ int main(int argc, char** argv) {
     terminal::TerminalHost terminal_host(display, fileno(t.in));
     MeasuringHost host(terminal_host, glyphs);
     pc::power_on(host);
-    std::printf("terminal: 80x25 pseudo-terminal, xterm-256color, UTF-8\n");
+    std::printf("terminal: 80x25 pseudo-terminal, %s, UTF-8\n", t.type);
 
     typist_fd = t.listener.master;
     measure(t.listener, host, title_cycle);  // the first round sets the 40 columns up
     const Run title = measure(t.listener, host, title_cycle);
     print_run("one round of the title's flying letters, 40 columns", title);
     print_per_second(title);
-    measure(t.listener, host, intro);
+    print_run("the intro, to its wait for a key", measure(t.listener, host, intro));
     print_run("first turn screen after the intro", measure(t.listener, host, first_turn_screen));
     print_run("the same turn screen again, over the last", measure(t.listener, host, draw_turn_screen));
     print_run("one move (s)", measure(t.listener, host, one_move));
     print_run("a command screen (c)", measure(t.listener, host, command_screen));
 
+    if (t.type != std::string_view("xterm-256color")) {
+        close_terminal(t);
+        return 0;
+    }
     report_turn_loop(t.listener);
     report_idle(t.listener.master);
     close_terminal(t);
