@@ -40,8 +40,7 @@ void CursesDisplay::take_in_answer() {
         const int ready = poll(&input, 1, static_cast<int>(left));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0 || (input.revents & (POLLHUP | POLLERR | POLLNVAL))) return;
-        if (!decode_keys([this] { return next_input(); }, [](pc::KeyCode) {}, [this] { painter_.status_answered(); }))
-            return;
+        if (!decode_keys([this] { return next_input(); }, [](pc::KeyCode) {}, answers())) return;
     }
 }
 

@@ -22,11 +22,16 @@ class CursesDisplay final : public Display {
     void take_terminal_back(const pc::TextScreen* screen) override;
     std::optional<TerminalInput> next_input() override;
     void status_answered() override { painter_.status_answered(); }
+    void background_answered(bool black) override { painter_.background_answered(black); }
     std::int64_t held_frame_due_ms() const override { return painter_.held_frame_due_ms(); }
     bool awaiting_answer() const override { return painter_.awaiting_answer(); }
 
    private:
     void take_in_answer();
+    TerminalAnswers answers() {
+        return {.status = [this] { painter_.status_answered(); },
+                .background = [this](bool black) { painter_.background_answered(black); }};
+    }
 
     Painter& painter_;
     int output_fd_;

@@ -14,7 +14,10 @@ constexpr int CACHED_COUNTS = 512;
 
 }  // namespace
 
-CursorMoves::CursorMoves(const TerminalCodes& codes) : codes_(codes) {}
+CursorMoves::CursorMoves(const TerminalCodes& codes)
+    : codes_(codes),
+      up_one_(!codes.ri.empty() && (codes.cuu1.empty() || codes.ri.size() < codes.cuu1.size()) ? codes.ri
+                                                                                               : codes.cuu1) {}
 
 // A numbered move, formatted once for each count: the same few moves are made frame
 // after frame.
@@ -53,7 +56,7 @@ CursorMoves::Step CursorMoves::along(const Axis& axis, int from, int to) const {
 CursorMoves::Step CursorMoves::vertical(int from, int to) const {
     const bool feed_returns = codes_.newline_returns && codes_.cud1 == "\n";
     return along({row_address_, codes_.vpa, down_, codes_.cud, feed_returns ? std::string_view() : codes_.cud1, up_,
-                  codes_.cuu, codes_.cuu1},
+                  codes_.cuu, up_one_},
                  from, to);
 }
 

@@ -75,6 +75,9 @@ class CursorMoves {
     Step horizontal(int from, int to) const;
 
     const TerminalCodes& codes_;
+    // One row up: the shorter of cuu1 and ri. The writer never sets a scroll region, so ri
+    // scrolls only on the top row, and no move up starts there.
+    std::string_view up_one_;
     // Deques: growing one keeps the moves formatted before where they are.
     mutable std::deque<std::string> column_address_, row_address_, right_, left_, up_, down_;
     mutable std::string cursor_address_;  // the last one formatted

@@ -34,6 +34,8 @@ class Display {
     // The terminal answered a status request (see line_pacing.h): a frame held back for a
     // line that was behind may be shown now, at the next present.
     virtual void status_answered() {}
+    // The terminal told its background colour: black, or another.
+    virtual void background_answered(bool /*black*/) {}
     // When a frame held back is to be shown even without an answer (the monotonic clock's
     // milliseconds); -1 when none is held.
     virtual std::int64_t held_frame_due_ms() const { return -1; }

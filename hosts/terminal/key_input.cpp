@@ -2,6 +2,9 @@
 
 #include <curses.h>
 
+#include <string_view>
+
+#include "hosts/terminal/background_answer.h"
 #include "pc/codepage.h"
 #include "pc/key_codes.h"
 
@@ -28,6 +31,32 @@ bool skip_control_sequence(const NextInput& next) {
         position_parameters = position_parameters && ((input->code >= '0' && input->code <= '9') || input->code == ';');
     }
     return false;
+}
+
+// After Esc ]: the rest of an operating system command, up to BEL or ESC \\, its text
+// reported where it is the background's colour. Returns the input after it, where that
+// was read to find its end.
+std::optional<TerminalInput> take_command(const NextInput& next, const TerminalAnswers& answers) {
+    constexpr std::uint32_t BEL = 7;
+    char text[64];
+    std::size_t length = 0;
+    bool whole = false;
+    std::optional<TerminalInput> input = next();
+    for (; input && !input->function_key && !input->status_reply; input = next()) {
+        if (input->code == BEL || input->code == ESC) {
+            const bool bel = input->code == BEL;
+            input = next();
+            whole = bel || is_character(input, '\\');
+            if (whole && !bel) input = next();
+            break;
+        }
+        // Longer than any colour: kept short, it is no background's.
+        if (length < sizeof text) text[length++] = input->code < 0x80 ? static_cast<char>(input->code) : '?';
+    }
+    if (whole && length < sizeof text && answers.background) {
+        if (const auto black = background_is_black(std::string_view(text, length))) answers.background(*black);
+    }
+    return input;
 }
 
 std::optional<pc::KeyCode> function_key_code(int key) {
@@ -71,10 +100,10 @@ std::optional<pc::KeyCode> pc_key(TerminalInput input) {
 }
 
 bool decode_keys(const NextInput& next, const std::function<void(pc::KeyCode)>& deliver,
-                 const std::function<void()>& answered) {
+                 const TerminalAnswers& answers) {
     bool read_any = false;
     auto report_answer = [&] {
-        if (answered) answered();
+        if (answers.status) answers.status();
     };
     std::optional<TerminalInput> input = next();
     while (input) {
@@ -93,6 +122,8 @@ bool decode_keys(const NextInput& next, const std::function<void(pc::KeyCode)>& 
         if (is_character(after, '[')) {
             if (skip_control_sequence(next)) report_answer();
             input = next();
+        } else if (is_character(after, ']')) {
+            input = take_command(next, answers);
         } else if (is_character(after, 'O')) {
             if (!next()) deliver(pc::alt_letter_key('O'));  // Esc O and one more: a keypad key
             input = next();

@@ -27,14 +27,22 @@ std::optional<pc::KeyCode> pc_key(TerminalInput input);
 // ncurses has waited its escape delay after an Esc, so what followed the Esc is there.
 using NextInput = std::function<std::optional<TerminalInput>()>;
 
+// What the terminal says in answer to the game's questions, which are no keys.
+struct TerminalAnswers {
+    std::function<void()> status;                // a status request: ESC [ row ; column R
+    std::function<void(bool black)> background;  // its background colour (background_answer.h)
+};
+
 // Turns all the input that has arrived into PC keys, in order. Terminals send Alt with a
 // letter as Esc followed at once by the letter: that is the letter's scan code with no
 // character; an escape sequence that ncurses did not know (Ctrl with an arrow
 // on a terminal described without it) is dropped whole, never taken as Esc and letters,
 // which would ask to quit and answer the question. The terminal's answers to status
-// requests (ESC [ row ; column R) are no keys: each is reported to `answered`, if given.
-// Returns whether any input was read.
+// requests (ESC [ row ; column R) are no keys: each is reported to `answers.status`, if
+// given. Nor is an operating system command (ESC ] ... up to BEL or ESC \), which only a
+// terminal's answer brings: the background's colour goes to `answers.background`, anything
+// else is dropped. Returns whether any input was read.
 bool decode_keys(const NextInput& next, const std::function<void(pc::KeyCode)>& deliver,
-                 const std::function<void()>& answered = {});
+                 const TerminalAnswers& answers = {});
 
 }  // namespace terminal

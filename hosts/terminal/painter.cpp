@@ -10,6 +10,7 @@
 #include <ctime>
 #include <utility>
 
+#include "hosts/terminal/background_answer.h"
 #include "hosts/terminal/curses_setup.h"
 #include "pc/edition.h"
 #include "pc/kamenicky.h"
@@ -64,7 +65,11 @@ Painter::Painter(ColorSupport support, HighlightColors highlights, Glyphs glyphs
       glyphs_(std::move(glyphs)),
       writer_(codes),
       output_fd_(output_fd),
-      pacing_(std::move(codes.u7)) {
+      pacing_(codes.u7),
+      // Asked only of a terminal that answers status requests: one that knows no questions
+      // might show it.
+      asks_background_(!codes.bce && support != ColorSupport::none && !codes.u7.empty()),
+      may_draw_black_as_default_(asks_background_) {
     for (int text = 0; text < 16; ++text)
         for (int background = 0; background < 8; ++background)
             styles_[text * 8 + background] = terminal_style(text, background, support_, highlights_);
@@ -110,10 +115,25 @@ void Painter::send(const std::string& bytes) { write_all(output_fd_, bytes, {});
 // A frame and, where the pacing asks for one, a status request after it, in one write.
 void Painter::send_frame(const std::string& bytes) {
     if (bytes.empty()) return;
+    if (asks_background_) {
+        asks_background_ = false;
+        write_all(output_fd_, BACKGROUND_QUESTION, {});
+    }
     write_all(output_fd_, bytes, pacing_.request_after(bytes.size(), monotonic_ms()));
 }
 
 void Painter::status_answered() { pacing_.answered(monotonic_ms()); }
+
+void Painter::background_answered(bool black) {
+    if (!black || !may_draw_black_as_default_) return;
+    may_draw_black_as_default_ = false;
+    for (TerminalStyle& style : styles_)
+        if (style.background == 0 && !style.reverse) style.background = -1;
+    writer_.default_background_shows_black();
+    // Every row converted again at the next present; only what looks different is sent.
+    shown_.framed = false;
+    repaint_all_ = true;
+}
 
 std::int64_t Painter::held_frame_due_ms() const {
     if (!held_) return -1;

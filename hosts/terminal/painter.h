@@ -27,6 +27,10 @@ class Painter {
 
     // The terminal answered a status request.
     void status_answered();
+    // The terminal answered the question of its background colour (background_answer.h),
+    // asked with the first frame where it clears only in its default background: where
+    // that shows black, black is drawn as the default from now on.
+    void background_answered(bool black);
     // See Display::held_frame_due_ms.
     std::int64_t held_frame_due_ms() const;
     // Whether the terminal is still to answer a status request.
@@ -84,7 +88,9 @@ class Painter {
     Shown shown_;
     bool repaint_all_ = true;
     LinePacing pacing_;
-    bool held_ = false;  // a frame waits for the terminal to catch up
+    bool held_ = false;     // a frame waits for the terminal to catch up
+    bool asks_background_;  // the question is still to go, with the first frame
+    bool may_draw_black_as_default_;
 };
 
 }  // namespace terminal

@@ -51,6 +51,7 @@ ScreenWriter::ScreenWriter(TerminalCodes codes) : codes_(std::move(codes)), move
     attributes_.reserve(64);
     rewrite_from_cursor_.reserve(MAX_REWRITTEN * MB_LEN_MAX);
     rewrite_from_line_start_.reserve(MAX_REWRITTEN * MB_LEN_MAX);
+    move_scratch_.reserve(64);
 }
 
 void ScreenWriter::resize(int rows, int columns) {
@@ -124,6 +125,14 @@ void ScreenWriter::set_pen(const TerminalStyle& style, bool is_blank) {
         want.bold = pen_.bold;
     }
     if (pen_known_ && want == pen_) return;
+    // Bold off without a reset where the terminal can and nothing else needs one, which
+    // would cost the colours again.
+    const bool reset_anyway = (pen_.reverse && !want.reverse) || (want.foreground < 0 && pen_.foreground >= 0) ||
+                              (want.background < 0 && pen_.background >= 0);
+    if (pen_known_ && pen_.bold && !want.bold && !reset_anyway && !codes_.normal.empty()) {
+        append_attributes(codes_.normal);
+        pen_.bold = false;
+    }
     const bool reset = !pen_known_ || (pen_.bold && !want.bold) || (pen_.reverse && !want.reverse) ||
                        (want.foreground < 0 && pen_.foreground >= 0) || (want.background < 0 && pen_.background >= 0);
     if (reset) {
@@ -305,6 +314,17 @@ void ScreenWriter::show_cursor(CursorLook look) {
     look_known_ = true;
 }
 
+// Cells drawn in black or in the default background look the same from now on: the
+// frame brings the default where it brought black, and nothing need change for that.
+void ScreenWriter::default_background_shows_black() {
+    for (TerminalCell& cell : shown_)
+        if (cell.style.background == 0 && !cell.style.reverse) cell.style.background = -1;
+    if (pen_known_ && pen_.background == 0 && !pen_.reverse) pen_.background = -1;
+    std::fill(shown_hash_known_.begin(), shown_hash_known_.end(), 0);
+    std::fill(row_as_framed_.begin(), row_as_framed_.end(), 0);
+    shown_moved_ = true;
+}
+
 const std::string& ScreenWriter::render(CursorPlace cursor, CursorLook look) {
     out_.clear();
     if (look == CursorLook::hidden) show_cursor(look);
@@ -362,7 +382,8 @@ void ScreenWriter::go_back(const Mark& mark) {
 bool ScreenWriter::clear_from(int row, short background) {
     shown_moved_ = true;
     if (row == 0 && codes_.clear.empty()) return clear_without_clear(background);
-    const std::string& code = row == 0 ? codes_.clear : codes_.ed;
+    const bool in_place = row == 0 && clears_in_place(background);
+    const std::string& code = row == 0 ? (in_place ? codes_.clear_in_place : codes_.clear) : codes_.ed;
     if (code.empty() && row > 0) return false;
     if (row > 0) {
         move_to(row, 0);
@@ -371,10 +392,29 @@ bool ScreenWriter::clear_from(int row, short background) {
     set_pen({.background = background}, true);
     flush_attributes();
     out_ += code;
-    if (row == 0) cursor_ = {0, 0};
+    if (row == 0 && !in_place) cursor_ = {0, 0};
     const TerminalCell cleared{.glyph = L' ', .style = {.background = pen_.background}};
     std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(row) * columns_, shown_.end(), cleared);
     return true;
+}
+
+// Whether clearing the whole screen in `background` and leaving the cursor where it is
+// takes fewer bytes than a clear that homes it, counted to the first cell drawn after.
+bool ScreenWriter::clears_in_place(short background) {
+    if (codes_.clear_in_place.empty() || !cursor_.known()) return false;
+    const auto cells = static_cast<int>(frame_.size());
+    int first = 0;
+    while (first < cells && blank(frame_[static_cast<std::size_t>(first)]) &&
+           frame_[static_cast<std::size_t>(first)].style.background == background)
+        ++first;
+    if (first == cells) return false;
+    const CursorPlace target{first / columns_, first % columns_};
+    move_scratch_.clear();
+    moves_.append(move_scratch_, cursor_, target, {});
+    const std::size_t from_here = move_scratch_.size() + codes_.clear_in_place.size();
+    move_scratch_.clear();
+    moves_.append(move_scratch_, {0, 0}, target, {});
+    return from_here < move_scratch_.size() + codes_.clear.size();
 }
 
 // The whole screen cleared on a terminal whose entry has no `clear` (ansi+cup, avatar):
@@ -424,7 +464,7 @@ void ScreenWriter::draw_cheapest() {
     const std::size_t by_changes = out_.size();
     // A clear is at least its own bytes and one for each cell it leaves to draw, so most
     // frames need not try one.
-    std::size_t shortest_clear = codes_.clear.empty() ? SIZE_MAX : codes_.clear.size();
+    std::size_t shortest_clear = codes_.clear.empty() ? SIZE_MAX : least_clear_bytes();
     if (!codes_.ed.empty()) shortest_clear = std::min(shortest_clear, codes_.ed.size());
     if (by_changes - start.offset <= shortest_clear) return;
     // Nor can one pay that leaves more cells that are not blank to draw than the changes
@@ -440,8 +480,9 @@ void ScreenWriter::draw_cheapest() {
         first_worth = row;
         const std::size_t before = row == 0 ? start.offset : row_marks_[static_cast<std::size_t>(row)].offset;
         const std::string& code = row == 0 ? codes_.clear : codes_.ed;
+        const std::size_t code_bytes = row == 0 ? least_clear_bytes() : code.size();
         any_worth =
-            any_worth || (!code.empty() && before + code.size() + static_cast<std::size_t>(not_blank) < by_changes);
+            any_worth || (!code.empty() && before + code_bytes + static_cast<std::size_t>(not_blank) < by_changes);
     }
     if (!any_worth) return;
     const short background = codes_.bce ? most_common_background().background : short{-1};
@@ -455,7 +496,7 @@ void ScreenWriter::draw_cheapest() {
     }
     auto least = [&](int row) {
         const std::size_t before = row == 0 ? start.offset : row_marks_[static_cast<std::size_t>(row)].offset;
-        const std::size_t code = row == 0 ? codes_.clear.size() : codes_.ed.size();
+        const std::size_t code = row == 0 ? least_clear_bytes() : codes_.ed.size();
         return before + code + static_cast<std::size_t>(left_to_draw_[static_cast<std::size_t>(row)]);
     };
     candidates_.clear();

@@ -6,6 +6,7 @@
 // gather in one buffer, for one write.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,6 +64,12 @@ class ScreenWriter {
     // looking `look`; empty when it shows it already. Valid until the next call.
     const std::string& render(CursorPlace cursor, CursorLook look);
 
+    // The terminal's default background shows the same black as black does (it said so):
+    // what it shows in either is taken to look alike, and the frames to come bring the
+    // default for black, so that clearing, which fills with the default on a terminal
+    // without `bce`, stands in for black blanks.
+    void default_background_shows_black();
+
     // The bytes that leave the terminal as curses expects to find it again: attributes
     // off, the cursor visible.
     std::string leave();
@@ -84,6 +91,12 @@ class ScreenWriter {
     void draw_cheapest();
     bool draw_cleared_from(int row, const Mark& before, short background);
     bool clear_from(int row, short background);
+    bool clears_in_place(short background);
+    // The fewest bytes a clear of the whole screen takes, the cursor's move after it aside.
+    std::size_t least_clear_bytes() const {
+        return codes_.clear_in_place.empty() ? codes_.clear.size()
+                                             : std::min(codes_.clear.size(), codes_.clear_in_place.size());
+    }
     bool clear_without_clear(short background);
     void scroll_if_moved_up();
     void write_row(int row);
@@ -112,6 +125,7 @@ class ScreenWriter {
     std::string attributes_;  // parameters of select-graphic-rendition sequences not sent yet
     std::string rewrite_from_cursor_;
     std::string rewrite_from_line_start_;
+    std::string move_scratch_;
     // The frame's rows, then the terminal's, each hashed as scroll_if_moved_up compares them.
     std::vector<std::uint64_t> row_hashes_;
     // By row: the frame's row written since the last render; its hash, and the terminal's,

@@ -5,6 +5,7 @@
 #include <termios.h>
 
 #include <cstring>
+#include <string_view>
 
 namespace terminal {
 
@@ -48,6 +49,16 @@ std::string format_attributes(const std::string& sgr, bool bold, bool reverse) {
     return formatted == nullptr ? std::string() : without_padding(formatted);
 }
 
+std::string normal_intensity(const std::string& setaf) {
+    return setaf.starts_with("\033[3%p1%d") ? "\033[22m" : std::string();
+}
+
+std::string clear_without_home(const std::string& clear, const std::string& home) {
+    constexpr std::string_view erase_display = "\033[2J";
+    if (home.empty() || clear.size() != home.size() + erase_display.size()) return {};
+    return clear.starts_with(home) && clear.ends_with(erase_display) ? std::string(erase_display) : std::string();
+}
+
 TerminalCodes terminfo_codes(int output_fd) {
     termios modes{};
     const bool returns =
@@ -65,6 +76,7 @@ TerminalCodes terminfo_codes(int output_fd) {
             .cud1 = capability("cud1"),
             .cr = capability("cr"),
             .ind = capability("ind"),
+            .ri = capability("ri"),
             .el = capability("el"),
             .ed = capability("ed"),
             .clear = capability("clear"),
@@ -73,6 +85,7 @@ TerminalCodes terminfo_codes(int output_fd) {
             .sgr = capability("sgr"),
             .sgr0 = capability("sgr0"),
             .bold = capability("bold"),
+            .normal = normal_intensity(capability("setaf")),
             .rev = capability("rev"),
             .civis = capability("civis"),
             .cnorm = capability("cnorm"),
@@ -81,7 +94,8 @@ TerminalCodes terminfo_codes(int output_fd) {
             .xenl = flag("xenl"),
             .bce = flag("bce"),
             .newline_returns = returns,
-            .u7 = capability("u7")};
+            .u7 = capability("u7"),
+            .clear_in_place = clear_without_home(capability("clear"), capability("home"))};
 }
 
 }  // namespace terminal

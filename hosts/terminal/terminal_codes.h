@@ -23,6 +23,7 @@ struct TerminalCodes {
     std::string cud1;   // one row down
     std::string cr;     // to column 0
     std::string ind;    // on the bottom row, everything one row up
+    std::string ri;     // one row up; on the top row everything one row down
     std::string el;     // clear to the end of the line
     std::string ed;     // clear to the end of the screen
     std::string clear;  // clear the screen, the cursor home
@@ -31,6 +32,10 @@ struct TerminalCodes {
     std::string sgr;    // the nine attributes at once
     std::string sgr0;   // every attribute off
     std::string bold;
+    // Bold off, the colours kept: ECMA-48's normal intensity, on terminals of ECMA-48's
+    // eight colours (setaf "\E[3%p1%dm": linux, xterm-8color), where bold makes a colour
+    // bright; terminfo has no name for it.
+    std::string normal = {};
     std::string rev;    // reverse
     std::string civis;  // no cursor
     std::string cnorm;  // the normal cursor
@@ -41,7 +46,17 @@ struct TerminalCodes {
     // The line feed also returns the carriage, as the terminal driver's ONLCR makes it.
     bool newline_returns = false;
     std::string u7 = {};  // asks where the cursor is: answered after everything written before it
+    // The screen cleared, the cursor left where it is: ECMA-48's erase in display, where
+    // `clear` is a home followed by it; "" elsewhere.
+    std::string clear_in_place = {};
 };
+
+// "\033[22m" where the text colour sequence `setaf` is ECMA-48's eight, else "".
+std::string normal_intensity(const std::string& setaf);
+
+// What of `clear` clears without the home before it: "\033[2J" where `clear` is `home`
+// followed by that, else "".
+std::string clear_without_home(const std::string& clear, const std::string& home);
 
 // The codes of the terminal set up by setupterm or newterm, whose output goes to `output_fd`.
 TerminalCodes terminfo_codes(int output_fd);

@@ -52,7 +52,7 @@ void TerminalHost::present(const pc::TextScreen& screen) {
     // game's next look at the keyboard.
     if (display_.held_frame_due_ms() < 0 || !input_waiting()) return;
     decode_keys([this] { return display_.next_input(); }, [this](pc::KeyCode key) { pc::push_key(held_, key); },
-                [this] { display_.status_answered(); });
+                answers());
     display_.present(screen);
 }
 
@@ -99,7 +99,7 @@ void TerminalHost::deliver(pc::KeyCode key, pc::Keyboard& keyboard) {
 bool TerminalHost::read_keys(pc::Keyboard& keyboard) {
     const NextInput next = [this] { return display_.next_input(); };
     return decode_keys(
-        next, [&](pc::KeyCode key) { deliver(key, keyboard); }, [this] { display_.status_answered(); });
+        next, [&](pc::KeyCode key) { deliver(key, keyboard); }, answers());
 }
 
 // A frame held back for a slow line is drawn once it is due, as the screen is by then.

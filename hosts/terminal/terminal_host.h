@@ -42,6 +42,11 @@ class TerminalHost final : public pc::Host {
     void handle_signals();
     void take_back_terminal();
     bool read_keys(pc::Keyboard& keyboard);
+    // Small enough for std::function to hold without allocating.
+    TerminalAnswers answers() {
+        return {.status = [this] { display_.status_answered(); },
+                .background = [this](bool black) { display_.background_answered(black); }};
+    }
     void deliver(pc::KeyCode key, pc::Keyboard& keyboard);
     void release_held_keys(pc::Keyboard& keyboard);
     void show_held_frame();

@@ -88,7 +88,7 @@ TEST(TerminalKeys, EscapeSequencesAreOneKeyOrNoneNeverEscAndLetters) {
     for (const auto& c : cases) EXPECT_EQ(decoded(c.input), c.keys) << c.what;
 }
 
-TEST(TerminalKeys, TheTerminalsAnswersToStatusRequestsAreNoKeys) {
+TEST(TerminalKeys, TheTerminalsAnswersToTheGamesQuestionsAreNoKeys) {
     const TerminalInput answer_as_key{.status_reply = true};  // ncurses took one for Shift-F3
     auto text = [](const char* bytes) {
         std::vector<TerminalInput> inputs;
@@ -104,6 +104,7 @@ TEST(TerminalKeys, TheTerminalsAnswersToStatusRequestsAreNoKeys) {
         std::vector<TerminalInput> input;
         std::vector<pc::KeyCode> keys;
         int answers;
+        std::vector<bool> backgrounds = {};  // each background colour told: black or not
     } cases[] = {
         {"an answer alone", text("\033[12;1R"), {}, 1},
         {"between keys", text("s\033[5;33Rj"), {0x1F73, 0x246A}, 1},
@@ -114,19 +115,31 @@ TEST(TerminalKeys, TheTerminalsAnswersToStatusRequestsAreNoKeys) {
         {"Ctrl-Up", text("\033[1;5A"), {}, 0},
         {"a private answer", text("\033[?1;2c"), {}, 0},
         {"R after an intermediate byte", text("\033[1 R"), {}, 0},
+        // The background's colour, ended by ESC \ or BEL; black is under a sixteenth.
+        {"a black background", text("\033]11;rgb:0000/0000/0000\033\\"), {}, 0, {true}},
+        {"nearly black, two digits, BEL", text("\033]11;rgb:0f/0e/00\a\033[1;1R"), {}, 1, {true}},
+        {"dark grey is no black", text("\033]11;rgb:1010/1010/1010\033\\"), {}, 0, {false}},
+        {"a light one between keys", text("s\033]11;rgb:ffff/ffff/dddd\033\\j"), {0x1F73, 0x246A}, 0, {false}},
+        // Other commands, and one cut short, are dropped whole: never Esc and letters.
+        {"the text colour", text("\033]10;rgb:0000/0000/0000\033\\s"), {0x1F73}, 0},
+        {"not rgb", text("\033]11;rgba:0000/0000/0000/ffff\033\\"), {}, 0},
+        {"cut short", text("\033]11;rgb:0000/00"), {}, 0},
     };
     for (const auto& c : cases) {
         std::size_t at = 0;
         std::vector<pc::KeyCode> keys;
         int answers = 0;
+        std::vector<bool> backgrounds;
         terminal::decode_keys(
             [&]() -> std::optional<TerminalInput> {
                 if (at == c.input.size()) return std::nullopt;
                 return c.input[at++];
             },
-            [&](pc::KeyCode key) { keys.push_back(key); }, [&] { ++answers; });
+            [&](pc::KeyCode key) { keys.push_back(key); },
+            {.status = [&] { ++answers; }, .background = [&](bool black) { backgrounds.push_back(black); }});
         EXPECT_EQ(keys, c.keys) << c.what;
         EXPECT_EQ(answers, c.answers) << c.what;
+        EXPECT_EQ(backgrounds, c.backgrounds) << c.what;
     }
 }
 

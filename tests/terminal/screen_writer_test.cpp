@@ -38,7 +38,8 @@ TEST(CursorMoves, EachMoveTakesTheFewestBytesTheTerminalOffers) {
         {"two left", {2, 4}, {2, 2}, {}, "\b\b"},
         {"far left", {2, 60}, {2, 9}, {}, "\033[10G"},
         {"one down", {2, 4}, {3, 4}, {}, "\n"},
-        {"one up", {2, 4}, {1, 4}, {}, "\033[A"},
+        {"one up, by reverse index", {2, 4}, {1, 4}, {}, "\033M"},
+        {"two up: the row by address, as short", {2, 4}, {0, 4}, {}, "\033[1d"},
         {"to the next line's start", {2, 40}, {3, 0}, {}, "\r\n"},
         {"over two cells written again", {2, 4}, {2, 6}, {.from_cursor = "ab", .from_line_start = {}}, "ab"},
         {"over cells longer to write than a move",
@@ -181,6 +182,7 @@ struct Emulator {
         for (const int p : parameters) {
             if (p == 0) pen = {};
             if (p == 1) pen.bold = true;
+            if (p == 22) pen.bold = false;
             if (p == 7) pen.reverse = true;
             if (p >= 30 && p <= 37) pen.foreground = static_cast<short>(p - 30);
             if (p >= 40 && p <= 47) pen.background = static_cast<short>(p - 40);
@@ -209,6 +211,10 @@ struct Emulator {
             const char c = bytes[i];
             if (c == '\033' && i + 1 < bytes.size() && bytes[i + 1] == '(') {
                 i += 2;  // a character set: always the ASCII one here
+            } else if (c == '\033' && i + 1 < bytes.size() && bytes[i + 1] == 'M') {
+                ++i;  // reverse index: never asked for on the top row here
+                ASSERT_GT(row, 0);
+                --row, wrap_pending = false;
             } else if (c == '\033' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
                 std::vector<int> parameters;
                 std::string number;
@@ -253,6 +259,21 @@ using FrameStyles = std::array<terminal::TerminalStyle, 3>;
 constexpr FrameStyles PC_COLOURS = {
     {{.foreground = 7, .background = 0}, {.foreground = 10, .background = 0}, {.foreground = 1, .background = 2}}};
 constexpr FrameStyles DEFAULT_COLOURS = {{{}, {.foreground = 10}, {.bold = true}}};
+// Eight colours, the bright ones bold, as on the Linux console.
+constexpr FrameStyles EIGHT_COLOURS = {{{.foreground = 7, .background = 0},
+                                        {.foreground = 2, .background = 0, .bold = true},
+                                        {.foreground = 1, .background = 2, .bold = true}}};
+
+terminal::TerminalCodes with_normal_intensity(terminal::TerminalCodes codes) {
+    codes.normal = "\033[22m";
+    return codes;
+}
+
+// Black and the default background look alike on a terminal that said its default is black.
+terminal::TerminalCell black_as_default(terminal::TerminalCell cell) {
+    if (cell.style.background == 0 && !cell.style.reverse) cell.style.background = -1;
+    return cell;
+}
 
 // Frames that change the screen every way a game does: a whole new screen of text, one
 // moved up a row, a screen nearly blank, text on coloured backgrounds, blanks with
@@ -303,30 +324,122 @@ std::vector<std::vector<terminal::TerminalCell>> sample_frames(int rows, int col
 }
 
 // In the PC's colours a terminal without background erase is never cleared (the clear
-// would leave the default background); in the default colours it is, line by line and
-// from a row down, and every one of those clears must really happen.
+// would leave the default background) until it says its default shows black, when black
+// is drawn as the default; in the default colours it is, line by line and from a row down,
+// and every one of those clears must really happen.
 TEST(ScreenWriter, EveryFrameReplaysToItselfWithAndWithoutBackgroundErase) {
     constexpr int ROWS = 8, COLUMNS = 20;
-    for (const bool bce : {true, false}) {
-        for (const bool pc_colours : {true, false}) {
-            terminal::ScreenWriter writer(bce ? testing_terminal::xterm() : xterm_without_bce());
+    constexpr int NEVER = -1;
+    struct Kind {
+        const char* name;
+        terminal::TerminalCodes codes;
+        int told_black_at;  // the frame before which the terminal says its default is black
+    };
+    const Kind kinds[] = {
+        {"bce", testing_terminal::xterm(), NEVER},
+        {"no bce", xterm_without_bce(), NEVER},
+        {"no bce, a black default told at once", xterm_without_bce(), 0},
+        {"no bce, a black default told later", xterm_without_bce(), 7},
+        {"bold off by normal intensity", with_normal_intensity(testing_terminal::xterm()), NEVER},
+        {"no bce, bold off by normal intensity, a black default", with_normal_intensity(xterm_without_bce()), 3}};
+    for (const Kind& kind : kinds) {
+        for (const FrameStyles* styles : {&PC_COLOURS, &DEFAULT_COLOURS, &EIGHT_COLOURS}) {
+            terminal::ScreenWriter writer(kind.codes);
             writer.resize(ROWS, COLUMNS);
-            Emulator screen(ROWS, COLUMNS, bce);
+            Emulator screen(ROWS, COLUMNS, kind.codes.bce);
             int frame_number = 0;
-            for (const auto& frame : sample_frames(ROWS, COLUMNS, pc_colours ? PC_COLOURS : DEFAULT_COLOURS)) {
+            bool told = false;
+            for (auto frame : sample_frames(ROWS, COLUMNS, *styles)) {
+                if (frame_number == kind.told_black_at) {
+                    writer.default_background_shows_black();
+                    told = true;
+                }
+                // As the painter then converts the PC's colours.
+                if (told) std::transform(frame.begin(), frame.end(), frame.begin(), black_as_default);
                 for (int r = 0; r < ROWS; ++r) std::copy_n(frame.begin() + r * COLUMNS, COLUMNS, writer.frame_row(r));
                 screen.play(writer.render({}, terminal::CursorLook::hidden));
                 for (int r = 0; r < ROWS; ++r) {
                     for (int c = 0; c < COLUMNS; ++c) {
-                        ASSERT_TRUE(
-                            terminal::looks_same(screen.at(r, c), frame[static_cast<std::size_t>(r * COLUMNS + c)]))
-                            << "bce " << bce << ", PC colours " << pc_colours << ", frame " << frame_number << ", row "
-                            << r << ", column " << c;
+                        const terminal::TerminalCell want = frame[static_cast<std::size_t>(r * COLUMNS + c)];
+                        const terminal::TerminalCell have = told ? black_as_default(screen.at(r, c)) : screen.at(r, c);
+                        ASSERT_TRUE(terminal::looks_same(have, want))
+                            << kind.name << ", styles " << styles - &PC_COLOURS << ", frame " << frame_number
+                            << ", row " << r << ", column " << c;
                     }
                 }
                 ++frame_number;
             }
         }
+    }
+}
+
+// Told that its default background shows black, a terminal without bce is cleared where
+// black blanks were written as spaces, and the news alone sends nothing.
+TEST(ScreenWriter, ATerminalWithoutBackgroundEraseClearsInItsDefaultOnceItShowsBlack) {
+    Terminal t(xterm_without_bce());
+    t.fill(L"abcdef", grey_on_black);
+    t.render();
+    t.put(1, 1, L"     ", grey_on_black);
+    EXPECT_EQ(t.render(), "\033[2;2H     ");
+    t.writer.default_background_shows_black();
+    constexpr terminal::TerminalStyle grey{.foreground = 7};
+    t.fill(L"abcdef", grey);
+    t.put(1, 1, L"     ", grey);
+    EXPECT_EQ(t.render(), "");
+    t.put(2, 1, L"     ", grey);
+    EXPECT_EQ(t.render(), "\033[3;2H\033[K");
+    // A background of another colour is still written in spaces.
+    t.put(0, 0, L"      ", red_on_green);
+    EXPECT_EQ(t.render().find("\033[K"), std::string::npos);
+}
+
+TEST(ScreenWriter, BoldGoesOffWithoutAResetWhereTheTerminalCan) {
+    constexpr terminal::TerminalStyle bright_green{.foreground = 2, .background = 0, .bold = true};
+    constexpr terminal::TerminalStyle green{.foreground = 2, .background = 0};
+    const struct {
+        const char* name;
+        terminal::TerminalCodes codes;
+        terminal::TerminalStyle after;
+        std::string sent;
+    } cases[] = {
+        {"the colours kept", with_normal_intensity(testing_terminal::xterm()), green, "\033[22mb"},
+        {"no normal intensity: a reset, the colours again", testing_terminal::xterm(), green, "\033(B\033[0;32;40mb"},
+        {"to the default colours: a reset anyway",
+         with_normal_intensity(testing_terminal::xterm()),
+         {},
+         "\033(B\033[mb"},
+    };
+    for (const auto& c : cases) {
+        Terminal t(c.codes);
+        t.fill(L"      ", green);
+        t.put(0, 0, L"a", bright_green);
+        t.put(0, 1, L"b", c.after);
+        const std::string sent = t.render();
+        EXPECT_EQ(sent.substr(sent.find('a') + 1), c.sent) << c.name;
+    }
+    EXPECT_EQ(terminal::normal_intensity("\033[3%p1%dm"), "\033[22m");
+    EXPECT_EQ(terminal::normal_intensity("\033[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m"), "");
+    EXPECT_EQ(terminal::normal_intensity(""), "");
+}
+
+// Where the cursor is far from home and what is drawn first is near it, the screen is
+// cleared without the home that would only be moved away from.
+TEST(ScreenWriter, AClearLeavesTheCursorWhereThatIsShorter) {
+    terminal::TerminalCodes codes = testing_terminal::xterm();
+    codes.clear_in_place = terminal::clear_without_home(codes.clear, "\033[H");
+    ASSERT_EQ(codes.clear_in_place, "\033[2J");
+    EXPECT_EQ(terminal::clear_without_home("\033[H\033[J", "\033[H"), "");
+    EXPECT_EQ(terminal::clear_without_home("\033[2J", ""), "");
+    for (const bool in_place : {true, false}) {
+        Terminal t(in_place ? codes : testing_terminal::xterm());
+        t.fill(L"abcdef", grey_on_black);
+        t.writer.render({2, 2}, terminal::CursorLook::normal);
+        t.fill(L"      ", grey_on_black);
+        t.put(2, 3, L"x", grey_on_black);
+        // From the cursor, one blank written again reaches the x.
+        EXPECT_EQ(t.writer.render({2, 4}, terminal::CursorLook::normal),
+                  in_place ? "\033[2J x" : "\033[H\033[2J\n\n   x")
+            << in_place;
     }
 }
 

@@ -20,6 +20,7 @@ inline terminal::TerminalCodes xterm() {
             .cud1 = "\n",
             .cr = "\r",
             .ind = "\n",
+            .ri = "\033M",
             .el = "\033[K",
             .ed = "\033[J",
             .clear = "\033[H\033[2J",
