@@ -515,6 +515,8 @@ void ScreenWriter::draw_cheapest() {
         if (least(row) >= best_size) break;
         // The rows above are as the changes left them.
         std::copy_n(shown_by_changes_.begin(), static_cast<std::ptrdiff_t>(row) * columns_, shown_.begin());
+        // And so are the bytes before the row: the last try may have cut in above it.
+        out_.assign(changes_);
         last_drawn = row;
         if (!draw_cleared_from(row, row == 0 ? start : row_marks_[static_cast<std::size_t>(row)], background)) continue;
         if (out_.size() < best_size) {
