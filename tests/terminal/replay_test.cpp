@@ -1,9 +1,9 @@
 // The game's screens drawn on five kinds of terminal and replayed there: the title's flying
-// letters, the intro and a few turns, each frame the painter sends played through an
-// emulated terminal of that kind (terminal_emulator.h), and what it then shows compared,
-// cell by cell and in colour, with the PC screen the game shows, the one the script host
-// prints. At every frame: the title's letters in flight are the frames most likely to go
-// wrong.
+// letters, the intro, every turn of a whole game and the credits, each frame the painter
+// sends played through an emulated terminal of that kind (terminal_emulator.h), and what it
+// then shows compared, cell by cell and in colour, with the PC screen the game shows, the
+// one the script host prints. At every frame: the title's letters in flight are the frames
+// most likely to go wrong.
 #include <curses.h>
 #include <gtest/gtest.h>
 #include <pty.h>
@@ -23,6 +23,7 @@
 #include "game/turn_loop.h"
 #include "hosts/record/key_replay.h"
 #include "hosts/record/key_script.h"
+#include "hosts/record/script_input.h"
 #include "hosts/terminal/colors.h"
 #include "hosts/terminal/curses_setup.h"
 #include "hosts/terminal/geometry.h"
@@ -106,9 +107,15 @@ struct Case {
 };
 
 const Case CASES[] = {
-    {XTERM, LineFeeds::bare}, {SCREEN_KIND, LineFeeds::bare}, {SCREEN_KIND, LineFeeds::returning},
-    {TMUX, LineFeeds::bare},  {TMUX, LineFeeds::returning},   {LINUX_CONSOLE, LineFeeds::bare},
+    // As the game leaves the driver, on every kind.
+    {XTERM, LineFeeds::bare},
+    {SCREEN_KIND, LineFeeds::bare},
+    {TMUX, LineFeeds::bare},
+    {LINUX_CONSOLE, LineFeeds::bare},
     {VT100, LineFeeds::bare},
+    // With a driver that returns the carriage.
+    {SCREEN_KIND, LineFeeds::returning},
+    {TMUX, LineFeeds::returning},
     // Disabled until the writer is mended: where the terminal fills an erase with the
     // background, and the driver returns the carriage at a line feed, the title's frame 415
     // clears the rows from 18 down and leaves letters in flight off. The writer tries a
@@ -258,7 +265,8 @@ class Replay {
         : case_(c),
           curses_(c.kind.term),
           what_(std::string(c.kind.term) +
-                (c.line_feeds == LineFeeds::returning ? ", line feeds returning" : ", bare line feeds")) {
+                (c.line_feeds == LineFeeds::returning ? ", line feeds returning" : ", bare line feeds") +
+                (c.default_background_black ? ", default background black" : "")) {
         if (curses_.screen == nullptr) return;
         termios modes{};
         tcgetattr(curses_.slave, &modes);
@@ -274,8 +282,9 @@ class Replay {
         emulator_.emplace(rows_, columns_, dialect);
         painter_.emplace(colours_, HIGHLIGHTS, terminal::glyphs_for_locale(), terminal::terminfo_codes(curses_.slave),
                          fileno(output_));
-        // Here the painter is told that the terminal's default background is black, where
-        // the case says the terminal has told so.
+        // The terminal's answer that its default background is black, told the painter.
+        // The painter has no call for it yet: here it goes.
+        if (c.default_background_black) ADD_FAILURE() << what_ << ": the painter cannot be told the background yet";
     }
     ~Replay() {
         painter_.reset();
@@ -373,7 +382,7 @@ class Replay {
 constexpr int TITLE_ROUND_MS = 8000;
 
 // The game with its time virtual and its keys from a script, each given when the game
-// waits for one, every frame shown to every replay. The game ends where the keys do.
+// waits for one, every frame shown to every replay.
 class ReplayingHost final : public pc::Host {
    public:
     ReplayingHost(const record::KeyScript& keys, std::list<Replay>& replays)
@@ -384,7 +393,10 @@ class ReplayingHost final : public pc::Host {
         if (screen.columns == 40) ++title_frames_;
         for (Replay& r : replays_) r.show(screen, frames_, glyphs_);
     }
+    // As the script host plays them; the keys played, the game (the credits fly until a
+    // key) is watched a minute more.
     void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
+        if (replay_.all_pressed() && replay_.now_ms() > replay_.last_press_ms() + 60000) throw pc::GameInterrupted{0};
         if (!replay_.wait(why, timeout_ms, keyboard)) throw pc::GameInterrupted{0};
     }
     std::int64_t monotonic_ms() override { return replay_.now_ms(); }
@@ -403,10 +415,11 @@ class ReplayingHost final : public pc::Host {
     int title_frames_ = 0;
 };
 
-// A key ends the title once it has flown a whole round, another the intro; then a turn
-// screen, a walk west, a take with its menu, a walk back east, what is carried and back to
-// the turn screen.
-TEST(Replay, TheTitleTheIntroAndTurnsShowOnFiveKindsOfTerminalAsOnThePcScreen) {
+// The walkthrough: a key ends the title once it has flown a whole round, another the
+// intro; then every turn screen, walk, menu and message of a whole game, and the credits.
+// (The game's state lives on from one game to the next in a process: one game here, drawn
+// on every kind at once.)
+TEST(Replay, TheWholeGameShowsOnFiveKindsOfTerminalAsOnThePcScreen) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
     // The pseudo-terminal's size, not one left in the environment.
     unsetenv("LINES");
@@ -419,8 +432,11 @@ TEST(Replay, TheTitleTheIntroAndTurnsShowOnFiveKindsOfTerminalAsOnThePcScreen) {
         ASSERT_EQ(replay.columns(), 80) << replay.what();
         EXPECT_EQ(replay.colours(), c.kind.colours) << replay.what();
     }
-    const record::KeyScript keys = record::parse_key_script("<Space> <Enter> Z E A <Enter> V C <Enter>");
-    ASSERT_EQ(keys.error, "");
+    const record::ScriptRead read =
+        record::read_key_script_file(std::string(KRONOBAL_SOURCE_DIR) + "/scripts/walkthrough.keys");
+    ASSERT_EQ(read.read_error + read.script.error, "");
+    const record::KeyScript& keys = read.script;
+    ASSERT_GT(keys.keys.size(), 50u);
     ReplayingHost host(keys, replays);
     pc::run_machine(host, kronobal::run_game);
     EXPECT_EQ(host.keys_played(), keys.keys.size());
