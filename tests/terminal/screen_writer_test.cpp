@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <random>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "hosts/terminal/cursor_moves.h"
+#include "tests/terminal/terminal_emulator.h"
 #include "tests/terminal/xterm_codes.h"
 
 namespace {
@@ -149,108 +149,26 @@ TEST(ScreenWriter, ATerminalThatWrapsAtOnceNeverGetsItsBottomRightCell) {
     EXPECT_EQ(sent.find('z'), std::string::npos);
 }
 
-// A terminal that understands what the xterm codes above send, to see what a frame's bytes
-// leave on the screen. Clearing fills with the current background where `bce`, else with
-// the default one.
-struct Emulator {
-    int rows, columns;
-    bool bce;
-    std::vector<terminal::TerminalCell> cells;
-    int row = 0, column = 0;
-    bool wrap_pending = false;
-    terminal::TerminalStyle pen;
+// An xterm, as the writer's tests draw on it.
+testing_terminal::Dialect xterm_dialect(bool bce) {
+    return {.bce = bce,
+            .colors = 256,
+            .bright_colors = true,
+            .column_row_moves = true,
+            .erase_characters = true,
+            .repeat = true,
+            .scroll_lines = true,
+            .cursor_modes = true};
+}
 
-    Emulator(int rows_, int columns_, bool bce_)
-        : rows(rows_), columns(columns_), bce(bce_), cells(static_cast<std::size_t>(rows_ * columns_)) {}
-
-    terminal::TerminalCell& at(int r, int c) { return cells[static_cast<std::size_t>(r * columns + c)]; }
-    terminal::TerminalCell erased() const {
-        return {.glyph = L' ', .style = {.background = bce ? pen.background : short{-1}}};
-    }
-    void erase(int from, int to) {
-        for (int i = from; i < to; ++i) cells[static_cast<std::size_t>(i)] = erased();
-    }
-    void feed() {
-        if (row + 1 < rows) {
-            ++row;
-            return;
-        }
-        std::move(cells.begin() + columns, cells.end(), cells.begin());
-        erase((rows - 1) * columns, rows * columns);
-    }
-    void graphic_rendition(const std::vector<int>& parameters) {
-        for (const int p : parameters) {
-            if (p == 0) pen = {};
-            if (p == 1) pen.bold = true;
-            if (p == 22) pen.bold = false;
-            if (p == 7) pen.reverse = true;
-            if (p >= 30 && p <= 37) pen.foreground = static_cast<short>(p - 30);
-            if (p >= 40 && p <= 47) pen.background = static_cast<short>(p - 40);
-            if (p >= 90 && p <= 97) pen.foreground = static_cast<short>(p - 90 + 8);
-        }
-    }
-    void control(char final, const std::vector<int>& p) {
-        const int n = p.empty() || p[0] == 0 ? 1 : p[0];
-        wrap_pending = false;
-        switch (final) {
-            case 'H': row = n - 1, column = p.size() > 1 ? p[1] - 1 : 0; break;
-            case 'G': column = n - 1; break;
-            case 'd': row = n - 1; break;
-            case 'A': row -= n; break;
-            case 'B': row += n; break;
-            case 'C': column += n; break;
-            case 'D': column -= n; break;
-            case 'K': erase(row * columns + column, (row + 1) * columns); break;
-            case 'J': erase(p.empty() ? row * columns + column : 0, rows * columns); break;
-            case 'm': graphic_rendition(p.empty() ? std::vector<int>{0} : p); break;
-            default: break;
-        }
-    }
-    void play(const std::string& bytes) {
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            const char c = bytes[i];
-            if (c == '\033' && i + 1 < bytes.size() && bytes[i + 1] == '(') {
-                i += 2;  // a character set: always the ASCII one here
-            } else if (c == '\033' && i + 1 < bytes.size() && bytes[i + 1] == 'M') {
-                ++i;  // reverse index: never asked for on the top row here
-                ASSERT_GT(row, 0);
-                --row, wrap_pending = false;
-            } else if (c == '\033' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
-                std::vector<int> parameters;
-                std::string number;
-                bool private_mode = false;  // the cursor's look: nothing drawn
-                i += 2;
-                while (i < bytes.size() &&
-                       (std::isdigit(static_cast<unsigned char>(bytes[i])) || bytes[i] == ';' || bytes[i] == '?')) {
-                    if (bytes[i] == ';') {
-                        parameters.push_back(number.empty() ? 0 : std::stoi(number));
-                        number.clear();
-                    } else if (bytes[i] == '?') {
-                        private_mode = true;
-                    } else {
-                        number += bytes[i];
-                    }
-                    ++i;
-                }
-                if (!number.empty()) parameters.push_back(std::stoi(number));
-                if (!private_mode && i < bytes.size()) control(bytes[i], parameters);
-            } else if (c == '\r') {
-                column = 0, wrap_pending = false;
-            } else if (c == '\n') {
-                feed(), wrap_pending = false;
-            } else if (c == '\b') {
-                column = std::max(column - 1, 0), wrap_pending = false;
-            } else {
-                if (wrap_pending) column = 0, feed(), wrap_pending = false;
-                at(row, column) = {.glyph = static_cast<wchar_t>(c), .style = pen};
-                if (column + 1 < columns)
-                    ++column;
-                else
-                    wrap_pending = true;
-            }
-        }
-    }
-};
+// What the emulated terminal shows at a place, as the writer's cells say it.
+terminal::TerminalCell shown(const testing_terminal::Emulator& screen, int row, int column) {
+    const testing_terminal::EmulatedCell& cell = screen.at(row, column);
+    return {
+        .glyph = static_cast<wchar_t>(cell.glyph),
+        .style = {
+            .foreground = cell.foreground, .background = cell.background, .bold = cell.bold, .reverse = cell.reverse}};
+}
 
 // The colours of the sample frames: the PC's on black and on a colour, and the terminal's
 // default ones with highlights in bold, as without colour or under NO_COLOR, where a
@@ -346,7 +264,7 @@ TEST(ScreenWriter, EveryFrameReplaysToItselfWithAndWithoutBackgroundErase) {
         for (const FrameStyles* styles : {&PC_COLOURS, &DEFAULT_COLOURS, &EIGHT_COLOURS}) {
             terminal::ScreenWriter writer(kind.codes);
             writer.resize(ROWS, COLUMNS);
-            Emulator screen(ROWS, COLUMNS, kind.codes.bce);
+            testing_terminal::Emulator screen(ROWS, COLUMNS, xterm_dialect(kind.codes.bce));
             int frame_number = 0;
             bool told = false;
             for (auto frame : sample_frames(ROWS, COLUMNS, *styles)) {
@@ -358,10 +276,12 @@ TEST(ScreenWriter, EveryFrameReplaysToItselfWithAndWithoutBackgroundErase) {
                 if (told) std::transform(frame.begin(), frame.end(), frame.begin(), black_as_default);
                 for (int r = 0; r < ROWS; ++r) std::copy_n(frame.begin() + r * COLUMNS, COLUMNS, writer.frame_row(r));
                 screen.play(writer.render({}, terminal::CursorLook::hidden));
+                ASSERT_EQ(screen.fault(), "") << kind.name << ", frame " << frame_number;
                 for (int r = 0; r < ROWS; ++r) {
                     for (int c = 0; c < COLUMNS; ++c) {
                         const terminal::TerminalCell want = frame[static_cast<std::size_t>(r * COLUMNS + c)];
-                        const terminal::TerminalCell have = told ? black_as_default(screen.at(r, c)) : screen.at(r, c);
+                        const terminal::TerminalCell have =
+                            told ? black_as_default(shown(screen, r, c)) : shown(screen, r, c);
                         ASSERT_TRUE(terminal::looks_same(have, want))
                             << kind.name << ", styles " << styles - &PC_COLOURS << ", frame " << frame_number
                             << ", row " << r << ", column " << c;
@@ -453,7 +373,7 @@ TEST(ScreenWriter, AFrameOfItsChangedRowsAloneSendsWhatTheWholeFrameSends) {
         terminal::ScreenWriter whole(bce ? testing_terminal::xterm() : xterm_without_bce());
         changed_rows.resize(ROWS, COLUMNS);
         whole.resize(ROWS, COLUMNS);
-        Emulator screen(ROWS, COLUMNS, bce);
+        testing_terminal::Emulator screen(ROWS, COLUMNS, xterm_dialect(bce));
         std::vector<terminal::TerminalCell> last;
         int frame_number = 0;
         for (const auto& frame : sample_frames(ROWS, COLUMNS, PC_COLOURS)) {
@@ -468,9 +388,11 @@ TEST(ScreenWriter, AFrameOfItsChangedRowsAloneSendsWhatTheWholeFrameSends) {
             ASSERT_EQ(sent, whole.render({}, terminal::CursorLook::hidden))
                 << "bce " << bce << ", frame " << frame_number;
             screen.play(sent);
+            ASSERT_EQ(screen.fault(), "") << "bce " << bce << ", frame " << frame_number;
             for (int r = 0; r < ROWS; ++r)
                 for (int c = 0; c < COLUMNS; ++c)
-                    ASSERT_TRUE(terminal::looks_same(screen.at(r, c), frame[static_cast<std::size_t>(r * COLUMNS + c)]))
+                    ASSERT_TRUE(
+                        terminal::looks_same(shown(screen, r, c), frame[static_cast<std::size_t>(r * COLUMNS + c)]))
                         << "bce " << bce << ", frame " << frame_number << ", row " << r << ", column " << c;
             ++frame_number;
         }
@@ -532,18 +454,19 @@ TEST(ScreenWriter, TheFirstFrameClearsOldTextWithoutAClearCapability) {
             if (!c.el) codes.el.clear();
             terminal::ScreenWriter writer(codes);
             writer.resize(ROWS, COLUMNS);
-            Emulator screen(ROWS, COLUMNS, c.bce);
-            for (auto& cell : screen.cells) cell = {.glyph = L'x', .style = {.foreground = 3, .background = 4}};
+            testing_terminal::Emulator screen(ROWS, COLUMNS, xterm_dialect(c.bce));
+            screen.fill({.glyph = U'x', .foreground = 3, .background = 4});
             std::vector<terminal::TerminalCell> frame(static_cast<std::size_t>(ROWS * COLUMNS),
                                                       {.glyph = L' ', .style = style});
             for (int column = 3; column < 7; ++column)
                 frame[static_cast<std::size_t>(2 * COLUMNS + column)] = {.glyph = L'a', .style = style};
             for (int r = 0; r < ROWS; ++r) std::copy_n(frame.begin() + r * COLUMNS, COLUMNS, writer.frame_row(r));
             screen.play(writer.render({}, terminal::CursorLook::hidden));
+            ASSERT_EQ(screen.fault(), "") << c.what;
             for (int r = 0; r < ROWS; ++r) {
                 for (int column = 0; column < COLUMNS; ++column) {
                     const std::size_t at = static_cast<std::size_t>(r * COLUMNS + column);
-                    ASSERT_TRUE(terminal::looks_same(screen.at(r, column), frame[at]))
+                    ASSERT_TRUE(terminal::looks_same(shown(screen, r, column), frame[at]))
                         << c.what << ", background " << style.background << ", row " << r << ", column " << column;
                 }
             }
