@@ -21,6 +21,7 @@
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
+#include "tests/terminal/scripted_game.h"
 #include "tests/terminal/xterm_codes.h"
 
 namespace {
@@ -61,15 +62,11 @@ struct Output {
     }
 };
 
-// A key test finds the next key only after this long: the title flies a whole round.
-constexpr int TITLE_ROUND_MS = 8000;
-
-// The game with its time virtual and its keys from a script, each given when the game
-// waits for one; both painters shown every frame. The game ends where the keys do.
-class TwoPainters final : public pc::Host {
+// The scripted game with both painters shown every frame.
+class TwoPainters final : public testing_terminal::ScriptedGame {
    public:
     TwoPainters(const record::KeyScript& keys, terminal::ColorSupport colors)
-        : replay_(keys.keys, keys.delays, {}, TITLE_ROUND_MS),
+        : ScriptedGame(keys),
           kept_(colors, 0, terminal::glyphs_for_locale(), testing_terminal::xterm(), kept_out_.fd()),
           whole_(colors, 0, terminal::glyphs_for_locale(), testing_terminal::xterm(), whole_out_.fd()) {}
 
@@ -84,15 +81,6 @@ class TwoPainters final : public pc::Host {
         ++frames_;
         if (frames_ % 97 == 0) compare();
     }
-    // As the script host plays them; the keys played, the game (the credits fly until a
-    // key) is watched a minute more.
-    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
-        if (replay_.all_pressed() && replay_.now_ms() > replay_.last_press_ms() + 60000) throw pc::GameInterrupted{0};
-        if (!replay_.wait(why, timeout_ms, keyboard)) throw pc::GameInterrupted{0};
-    }
-    std::int64_t monotonic_ms() override { return replay_.now_ms(); }
-    std::int64_t calendar_seconds() override { return 0; }
-    bool run_shell() override { return false; }
 
     // Both sent the same, so far.
     void compare() {
@@ -105,12 +93,10 @@ class TwoPainters final : public pc::Host {
     }
     std::size_t sent() const { return sent_; }
     int frames() const { return frames_; }
-    std::size_t keys_played() const { return replay_.keys_pressed(); }
     terminal::Painter& kept() { return kept_; }
     terminal::Painter& whole() { return whole_; }
 
    private:
-    record::KeyReplay replay_;
     int frames_ = 0;
     Output kept_out_, whole_out_;
     terminal::Painter kept_, whole_;

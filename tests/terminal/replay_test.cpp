@@ -35,6 +35,7 @@
 #include "pc/host.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
+#include "tests/terminal/scripted_game.h"
 #include "tests/terminal/terminal_emulator.h"
 
 namespace {
@@ -60,14 +61,7 @@ struct Kind {
 };
 
 constexpr Kind XTERM = {.term = "xterm-256color",
-                        .dialect = {.bce = true,
-                                    .colors = 256,
-                                    .bright_colors = true,
-                                    .column_row_moves = true,
-                                    .erase_characters = true,
-                                    .repeat = true,
-                                    .scroll_lines = true,
-                                    .cursor_modes = true},
+                        .dialect = testing_terminal::XTERM_DIALECT,
                         .colours = terminal::ColorSupport::sixteen,
                         .bold_brightens = false};
 // screen's and tmux's entries are alike: no bce, ech or rep.
@@ -385,37 +379,21 @@ class Replay {
     std::string failure_;  // the first difference, with its frame
 };
 
-// A key test finds the next key only after this long: the title flies a whole round.
-constexpr int TITLE_ROUND_MS = 8000;
-
-// The game with its time virtual and its keys from a script, each given when the game
-// waits for one, every frame shown to every replay.
-class ReplayingHost final : public pc::Host {
+// The scripted game, every frame shown to every replay.
+class ReplayingHost final : public testing_terminal::ScriptedGame {
    public:
-    ReplayingHost(const record::KeyScript& keys, std::list<Replay>& replays)
-        : replay_(keys.keys, keys.delays, {}, TITLE_ROUND_MS), replays_(replays) {}
+    ReplayingHost(const record::KeyScript& keys, std::list<Replay>& replays) : ScriptedGame(keys), replays_(replays) {}
 
     void present(const pc::TextScreen& screen) override {
         ++frames_;
         if (screen.columns == 40) ++title_frames_;
         for (Replay& r : replays_) r.show(screen, frames_, glyphs_);
     }
-    // As the script host plays them; the keys played, the game (the credits fly until a
-    // key) is watched a minute more.
-    void wait_for_input(pc::Wait why, int timeout_ms, pc::Keyboard& keyboard) override {
-        if (replay_.all_pressed() && replay_.now_ms() > replay_.last_press_ms() + 60000) throw pc::GameInterrupted{0};
-        if (!replay_.wait(why, timeout_ms, keyboard)) throw pc::GameInterrupted{0};
-    }
-    std::int64_t monotonic_ms() override { return replay_.now_ms(); }
-    std::int64_t calendar_seconds() override { return 0; }
-    bool run_shell() override { return false; }
 
     int frames() const { return frames_; }
     int title_frames() const { return title_frames_; }
-    std::size_t keys_played() const { return replay_.keys_pressed(); }
 
    private:
-    record::KeyReplay replay_;
     std::list<Replay>& replays_;
     const terminal::Glyphs glyphs_ = terminal::glyphs_for_locale();
     int frames_ = 0;

@@ -151,14 +151,9 @@ TEST(ScreenWriter, ATerminalThatWrapsAtOnceNeverGetsItsBottomRightCell) {
 
 // An xterm, as the writer's tests draw on it.
 testing_terminal::Dialect xterm_dialect(bool bce) {
-    return {.bce = bce,
-            .colors = 256,
-            .bright_colors = true,
-            .column_row_moves = true,
-            .erase_characters = true,
-            .repeat = true,
-            .scroll_lines = true,
-            .cursor_modes = true};
+    testing_terminal::Dialect dialect = testing_terminal::XTERM_DIALECT;
+    dialect.bce = bce;
+    return dialect;
 }
 
 // What the emulated terminal shows at a place, as the writer's cells say it.

@@ -34,6 +34,16 @@ struct Dialect {
     bool line_feed_returns = false;
 };
 
+// All that xterm's entry has.
+constexpr Dialect XTERM_DIALECT = {.bce = true,
+                                   .colors = 256,
+                                   .bright_colors = true,
+                                   .column_row_moves = true,
+                                   .erase_characters = true,
+                                   .repeat = true,
+                                   .scroll_lines = true,
+                                   .cursor_modes = true};
+
 constexpr short DEFAULT_COLOR = -1;
 
 struct EmulatedCell {

@@ -16,14 +16,7 @@ using testing_terminal::Emulator;
 constexpr int ROWS = 4, COLUMNS = 6;
 
 // All that the xterm's entry has, with or without background colour erase.
-constexpr Dialect EVERYTHING = {.bce = true,
-                                .colors = 256,
-                                .bright_colors = true,
-                                .column_row_moves = true,
-                                .erase_characters = true,
-                                .repeat = true,
-                                .scroll_lines = true,
-                                .cursor_modes = true};
+constexpr Dialect EVERYTHING = testing_terminal::XTERM_DIALECT;
 
 std::string row_text(const Emulator& screen, int row) {
     std::string text;
