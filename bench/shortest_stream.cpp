@@ -243,28 +243,27 @@ struct Writer {
     }
 
     // Rows `top` to `bottom` moved `shift` rows up (down where negative), the rows moved in
-    // erased: with the whole screen's ind or ri (`stepped`) or indn or rin, else in a
-    // scroll region that is set back to the whole screen after. Setting it back homes the
-    // cursor, but a writer may draw where the scroll left it first: the cursor is counted
-    // where the scroll left it.
+    // erased: with the whole screen's ind or ri (`stepped`) or indn or rin; a range of rows
+    // in a scroll region so moved and then set back to the whole screen, or with dl and il,
+    // the rows deleted above it and inserted below it (up), or the other way round (down).
+    // Setting the region back homes the cursor, but a writer may draw where the scroll left
+    // it first: the cursor is counted where the scroll left it.
     void shift(int top, int bottom, int shift, bool stepped) {
         if (shift == 0) return;
         const int n = std::abs(shift);
-        const bool whole = top == 0 && bottom == ROWS - 1;
-        if (!whole) {
-            s.bytes += c.csr[top][bottom];
-            s.cursor_row = s.cursor_column = 0;
-        }
-        const int edge = shift > 0 ? bottom : top;
-        const int by_count = shift > 0 ? c.indn[n] : c.rin[n];
-        const int each = shift > 0 ? c.ind : c.ri;
-        if (by_count < NONE && (!stepped || each == NONE)) {
-            s.bytes += by_count;
+        if (top == 0 && bottom == ROWS - 1) {
+            scroll(shift, top, bottom, stepped);
         } else {
-            move(edge, s.cursor_row == edge ? s.cursor_column : 0);
-            s.bytes += n * each;
+            ShortestStream in_region = s;
+            Writer{in_region, want, c}.scroll_in_region(top, bottom, shift, stepped);
+            ShortestStream by_lines = s;
+            Writer{by_lines, want, c}.delete_and_insert(top, bottom, shift);
+            const ShortestStream& cheaper = by_lines.bytes < in_region.bytes ? by_lines : in_region;
+            s.bytes = cheaper.bytes;
+            s.moves = cheaper.moves;
+            s.cursor_row = cheaper.cursor_row;
+            s.cursor_column = cheaper.cursor_column;
         }
-        if (!whole) s.bytes += c.csr_whole();
         s.scrolled_rows += n;
         const auto first = s.shown.begin() + top * COLUMNS;
         const auto last = s.shown.begin() + (bottom + 1) * COLUMNS;
@@ -274,6 +273,46 @@ struct Writer {
         } else {
             std::move_backward(first, last - n * COLUMNS, last);
             std::fill(first, first + n * COLUMNS, erased());
+        }
+    }
+
+    // The scroll itself, its rows' contents left to the caller: indn or rin anywhere, or
+    // ind or ri on the edge row.
+    void scroll(int shift, int top, int bottom, bool stepped) {
+        const int n = std::abs(shift);
+        const int by_count = shift > 0 ? c.indn[n] : c.rin[n];
+        const int each = shift > 0 ? c.ind : c.ri;
+        const int edge = shift > 0 ? bottom : top;
+        if (by_count < NONE && (!stepped || each == NONE)) {
+            s.bytes += by_count;
+        } else {
+            move(edge, s.cursor_row == edge ? s.cursor_column : 0);
+            s.bytes += n * each;
+        }
+    }
+    void scroll_in_region(int top, int bottom, int shift, bool stepped) {
+        s.bytes += c.csr[top][bottom];
+        s.cursor_row = s.cursor_column = 0;
+        scroll(shift, top, bottom, stepped);
+        s.bytes += c.csr_whole();
+    }
+    // Up: the rows deleted at the top of the range, as many inserted below it; down: deleted
+    // below it and inserted at its top. Nothing needs inserting, or deleting, below a range
+    // that reaches the bottom row.
+    void delete_and_insert(int top, int bottom, int shift) {
+        const int n = std::abs(shift);
+        const bool to_bottom = bottom == ROWS - 1;
+        const auto at_row = [&](int row, int bytes) {
+            move(row, 0);
+            s.bytes += bytes;
+            s.cursor_column = 0;
+        };
+        if (shift > 0) {
+            at_row(top, c.dl[n]);
+            if (!to_bottom) at_row(bottom - n + 1, c.il[n]);
+        } else {
+            if (!to_bottom) at_row(bottom - n + 1, c.dl[n]);
+            at_row(top, c.il[n]);
         }
     }
 

@@ -45,6 +45,7 @@ struct TerminalCosts {
     std::array<int, FLOOR_ROWS> vpa{};
     std::array<int, FLOOR_COLUMNS + 1> cuf{}, cub{}, ech{}, rep{};  // rep: besides its one character
     std::array<int, FLOOR_ROWS + 1> cuu{}, cud{}, indn{}, rin{};
+    std::array<int, FLOOR_ROWS + 1> il{}, dl{};  // n rows inserted or deleted at the cursor's
     int cuf1 = NONE, cub1 = NONE, cuu1 = NONE, cud1 = NONE, cr = NONE, home = NONE;
     int ind = NONE, ri = NONE;
     int el = NONE, ed = NONE;

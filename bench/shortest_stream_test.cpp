@@ -91,19 +91,22 @@ TEST(ShortestStream, LineRolledInWithBlackAsDefault) {
         EXPECT_EQ(floor_of(costs_of(type), before, after), 1 + 1 + 3) << type;
 }
 
-TEST(ShortestStream, RowsMovedUpInAScrollRegion) {
-    // Rows 3 to 20 one row up, "new" on row 20, the rest in place: ESC [ 2 ; 20 r (the
-    // cursor home), ESC [ 19 B or ESC [ 20 d to the region's bottom row, a line feed,
-    // ESC [ 1 ; 25 r, and the letters where the line feed left the cursor (a writer may
-    // draw them before setting the region back). ESC [ 1 S from home would take 4 bytes
-    // instead of 6, and then 5 to go to row 20.
+TEST(ShortestStream, RowsMovedUp) {
+    // Rows 3 to 20 one row up, "new" on row 20, the rest in place. The cursor is left after
+    // the last line's text on the bottom row.
     pc::TextScreen before = blank_screen();
     pc::TextScreen after = blank_screen();
     for (int row = 1; row <= pc::SCREEN_ROWS; ++row) write_text(before, 1, row, line_text(row));
     for (int row = 1; row <= pc::SCREEN_ROWS; ++row)
         write_text(after, 1, row, row == 1 || row > 20 ? line_text(row) : row == 20 ? "new" : line_text(row + 1));
-    for (const char* type : {"screen-256color", "xterm-256color", "vt100"})
-        EXPECT_EQ(floor_of(costs_of(type), before, after), 7 + 5 + 1 + 7 + 3) << type;
+    // vt100, in a scroll region: ESC [ 2 ; 20 r (the cursor home), ESC [ 19 B to the
+    // region's bottom row, a line feed, ESC [ 1 ; 25 r, and the letters where the line feed
+    // left the cursor (a writer may draw them before setting the region back).
+    EXPECT_EQ(floor_of(costs_of("vt100"), before, after), 7 + 5 + 1 + 7 + 3);
+    // With dl and il: CR and ESC [ 2 d to row 2, ESC [ M deletes it, ESC [ 20 d, ESC [ L
+    // inserts a blank row there, and the letters.
+    for (const char* type : {"screen-256color", "xterm-256color", "linux"})
+        EXPECT_EQ(floor_of(costs_of(type), before, after), 1 + 4 + 3 + 5 + 3 + 3) << type;
 }
 
 TEST(ShortestStream, BrightToNormalOnTheLinuxConsole) {

@@ -2,6 +2,7 @@
 // whose names curses' macros would clash with.
 #include <curses.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -55,8 +56,11 @@ TerminalCosts terminal_costs(terminal::ColorSupport support, terminal::Highlight
     }
     const std::string cuu = capability("cuu"), cud = capability("cud"), indn = capability("indn"),
                       rin = capability("rin");
-    costs.cuu[0] = costs.cud[0] = costs.indn[0] = costs.rin[0] = NONE;
+    const std::string il = capability("il"), il1 = capability("il1"), dl = capability("dl"), dl1 = capability("dl1");
+    costs.cuu[0] = costs.cud[0] = costs.indn[0] = costs.rin[0] = costs.il[0] = costs.dl[0] = NONE;
     for (int n = 1; n <= FLOOR_ROWS; ++n) {
+        costs.il[n] = std::min(formatted(il, n), il1.empty() ? NONE : n * static_cast<int>(il1.size()));
+        costs.dl[n] = std::min(formatted(dl, n), dl1.empty() ? NONE : n * static_cast<int>(dl1.size()));
         costs.cuu[n] = formatted(cuu, n);
         costs.cud[n] = formatted(cud, n);
         costs.indn[n] = formatted(indn, n);
