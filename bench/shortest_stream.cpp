@@ -110,13 +110,12 @@ PenChange change_pen(const TerminalCosts& costs, const TerminalStyle& from, Term
     const TerminalStyle reset_pen = as_shown({}, costs);
     Parameters reset;
     reset.add(costs.reset);
-    reset.only_reset = true;
     if (after_reset.foreground >= 0) reset.add(costs.setaf[after_reset.foreground]);
     if (after_reset.background != reset_pen.background)
         reset.add(after_reset.background >= 0 ? costs.setab[after_reset.background] : TerminalCosts::Attribute{});
     if (after_reset.bold) reset.add(costs.bold);
     if (after_reset.reverse) reset.add(costs.rev);
-    reset.only_reset = reset.joined == 1 && reset.alone == 0;
+    reset.only_reset = costs.reset.join != NONE && reset.joined == 1;
     const int straight = direct.bytes();
     const int with_reset = reset.bytes();
     if (straight <= with_reset) return {straight, want};

@@ -77,6 +77,15 @@ TEST(ShortestStream, OneLetterMidScreen) {
     EXPECT_EQ(floor_of(costs_of("xterm-256color"), blank_screen(), after), 5 + 8 + 1);
 }
 
+TEST(ShortestStream, RunOfOneCharacter) {
+    // From home after the clear: on xterm ESC [ 37 m, a dash and ESC [ 39 b for 39 more; on
+    // vt100, which has no rep, the 40 dashes.
+    pc::TextScreen after = blank_screen();
+    write_text(after, 1, 1, std::string(40, '-'));
+    EXPECT_EQ(floor_of(costs_of("xterm-256color"), blank_screen(), after), 5 + 1 + 5);
+    EXPECT_EQ(floor_of(costs_of("vt100"), blank_screen(), after), 40);
+}
+
 TEST(ShortestStream, LineRolledInWithBlackAsDefault) {
     // Every row a line; then all of it one row up and "new" on the bottom row. The cursor
     // is on the bottom row after the last line's text: a line feed rolls the screen up (on
