@@ -1,11 +1,14 @@
 // kronobal_bench: what the terminal host costs. Draws into a pseudo-terminal of 80x25
 // (xterm-256color, UTF-8) and prints, for a turn screen and for the title's flying letters:
 // the real time beside the nominal time of their pauses, the bytes sent beside the
-// shortest stream that draws the same change, the system calls, the heap allocations once
-// the turn loop runs, the CPU a 10-second wait for a key uses, and the time from exec to
-// the first byte of the game itself.
+// shortest stream that draws the same change on that terminal type (shortest_stream.h),
+// the system calls, the heap allocations once the turn loop runs, the CPU a 10-second wait
+// for a key uses, and the time from exec to the first byte of the game itself.
 //
 //   kronobal_bench [--game PATH-TO-KRONOBAL]
+//   KRONOBAL_BENCH_TERM=TYPE kronobal_bench      (the screens on another terminal type)
+//   kronobal_bench --terminal-types              (every screen kind, the credits too, on
+//                                                 each of five types: one table)
 //
 // The system calls are counted by running this program again under strace, in the mode
 //   kronobal_bench --syscall-run N   (N turn screens between two marker calls)
@@ -30,6 +33,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -47,6 +51,7 @@
 #include "hosts/terminal/signals.h"
 #include "hosts/terminal/terminal_codes.h"
 #include "hosts/terminal/terminal_host.h"
+#include "model/color_schemes.h"
 #include "model/world_model.h"
 #include "pc/machine.h"
 #include "screen/flying_letters.h"
@@ -64,29 +69,44 @@ double milliseconds_since(Clock::time_point start) {
 }
 
 // Everything the terminal receives, counted on the pseudo-terminal's other side. It
-// answers the game's status requests at once, as a terminal that keeps up does, and counts
-// their bytes apart.
+// answers the game's status requests at once, as a terminal that keeps up does, and its
+// question for the terminal's background (ESC ] 11 ; ? ended by ESC \\ or BEL) with
+// black, which this terminal's default background is; each answer in order, where the
+// question stands in the output. Their bytes are counted apart.
 struct Listener {
     int master = -1;
     std::atomic<long> bytes{0};
     std::atomic<long> request_bytes{0};
     std::thread reader;
 
+    struct Question {
+        std::string_view asked;
+        std::string_view answer;
+    };
+    static constexpr Question QUESTIONS[] = {
+        {"\033[6n", "\033[1;1R"},
+        {"\033]11;?\033\\", "\033]11;rgb:0000/0000/0000\033\\"},
+        {"\033]11;?\007", "\033]11;rgb:0000/0000/0000\033\\"},
+    };
+
     void start() {
         reader = std::thread([this] {
-            static constexpr char REQUEST[] = "\033[6n";
-            constexpr std::size_t REQUEST_SIZE = sizeof REQUEST - 1;
             char buffer[4096];
-            std::size_t matched = 0;  // of the request, at the end of what was read
+            std::string last;  // the end of what was read, as long as the longest question
             ssize_t got;
             while ((got = read(master, buffer, sizeof buffer)) > 0) {
                 bytes += got;
                 for (ssize_t i = 0; i < got; ++i) {
-                    matched = buffer[i] == REQUEST[matched] ? matched + 1 : buffer[i] == REQUEST[0] ? 1 : 0;
-                    if (matched < REQUEST_SIZE) continue;
-                    matched = 0;
-                    request_bytes += static_cast<long>(REQUEST_SIZE);
-                    [[maybe_unused]] const ssize_t answered = write(master, "\033[1;1R", 6);
+                    last += buffer[i];
+                    if (last.size() > 8) last.erase(0, last.size() - 8);
+                    for (const Question& question : QUESTIONS) {
+                        if (!std::string_view(last).ends_with(question.asked)) continue;
+                        last.clear();
+                        request_bytes += static_cast<long>(question.asked.size());
+                        [[maybe_unused]] const ssize_t answered =
+                            write(master, question.answer.data(), question.answer.size());
+                        break;
+                    }
                 }
             }
         });
@@ -106,7 +126,8 @@ struct Listener {
 // the drawing being timed.
 class MeasuringHost : public pc::Host {
    public:
-    MeasuringHost(pc::Host& inner, const terminal::Glyphs& glyphs) : inner_(inner), glyphs_(glyphs) {
+    MeasuringHost(pc::Host& inner, const terminal::Glyphs& glyphs, const bench::TerminalCosts& costs)
+        : inner_(inner), glyphs_(glyphs), costs_(costs) {
         shown_.reserve(MAX_KEPT);
     }
 
@@ -127,7 +148,7 @@ class MeasuringHost : public pc::Host {
             scratch_.font = kept.font;
             scratch_.top = 0;
             scratch_.cells = kept.cells;
-            bench::add_change(stream, scratch_, glyphs_);
+            bench::add_change(stream, scratch_, glyphs_, costs_);
         }
         shown_.clear();
     }
@@ -152,6 +173,7 @@ class MeasuringHost : public pc::Host {
 
     pc::Host& inner_;
     const terminal::Glyphs& glyphs_;
+    const bench::TerminalCosts& costs_;
     std::vector<Kept> shown_;
     pc::TextScreen scratch_;
 };
@@ -243,6 +265,16 @@ void title_cycle() {
     kronobal::fly_text(4, kronobal::title_text);
     kronobal::fly_text(1, pc::in_edition(kronobal::subtitle_text));
     kronobal::fly_text(1, pc::in_edition(kronobal::maker_notice));
+    pc::machine().host->present(pc::machine().screen);
+}
+
+// One round of the credits as show_ending flies them: the title, then every credit line.
+void credits_cycle() {
+    kronobal::fly_text(5, kronobal::title_text);
+    for (int line = 0; pc::in_edition(kronobal::credit_lines[line]) != nullptr; ++line) {
+        pc::pause_ms(300);
+        kronobal::fly_text(2, pc::in_edition(kronobal::credit_lines[line]));
+    }
     pc::machine().host->present(pc::machine().screen);
 }
 
@@ -403,8 +435,7 @@ void close_terminal(Terminal& t) {
 
 // The mode strace runs: N turn screens between two getppid calls, the markers.
 int syscall_run(int count) {
-    // KRONOBAL_BENCH_TERM draws the screens on another terminal type, for their bytes only
-    // (the floor stays xterm's).
+    // KRONOBAL_BENCH_TERM draws the screens on another terminal type.
     const char* other_type = std::getenv("KRONOBAL_BENCH_TERM");
     Terminal t;
     if (other_type != nullptr && other_type[0] != 0) t.type = other_type;
@@ -493,39 +524,158 @@ void report_start_up(const char* game) {
         times.size(), times[times.size() / 2], times.front(), times.back());
 }
 
+// The game's highlights, as the terminal game's main shows them in bold without colour.
+constexpr terminal::HighlightColors game_highlights = 1 << kronobal::narrative_colors.highlight_text |
+                                                      1 << kronobal::list_colors.highlight_text |
+                                                      1 << kronobal::exit_colors.highlight_text;
+
+// The terminal host drawing on a pseudo-terminal of `type`, every screen measured against
+// that type's floor.
+struct Bench {
+    Terminal t;
+    terminal::Glyphs glyphs = terminal::glyphs_for_locale();
+    terminal::ColorSupport colors{};
+    bench::TerminalCosts costs;
+    std::unique_ptr<terminal::Painter> painter;
+    std::unique_ptr<terminal::CursesDisplay> display;
+    std::unique_ptr<terminal::TerminalHost> terminal_host;
+    std::unique_ptr<MeasuringHost> host;
+
+    bool open(const char* type) {
+        t.type = type;
+        if (!open_terminal(t)) return false;
+        colors = terminal::start_colors();
+        costs = bench::terminal_costs(colors, game_highlights);
+        refresh();
+        painter = std::make_unique<terminal::Painter>(colors, game_highlights, glyphs,
+                                                      terminal::terminfo_codes(fileno(t.out)), fileno(t.out));
+        display = std::make_unique<terminal::CursesDisplay>(*painter, fileno(t.out), fileno(t.in));
+        terminal_host = std::make_unique<terminal::TerminalHost>(*display, fileno(t.in));
+        host = std::make_unique<MeasuringHost>(*terminal_host, glyphs, costs);
+        pc::power_on(*host);
+        typist_fd = t.listener.master;
+        return true;
+    }
+    Run measure(void (*draw)()) { return ::measure(t.listener, *host, draw); }
+};
+
+// KRONOBAL_BENCH_TERM draws the screens on another terminal type (its bytes and its floor
+// only).
+const char* bench_type() {
+    const char* other_type = std::getenv("KRONOBAL_BENCH_TERM");
+    return other_type != nullptr && other_type[0] != 0 ? other_type : "xterm-256color";
+}
+
+// The screen kinds the table shows, in the order measured.
+struct ScreenKind {
+    const char* name;
+    void (*draw)();
+};
+constexpr ScreenKind SCREEN_KINDS[] = {
+    {"title round", title_cycle},     {"intro", intro},       {"first turn", first_turn_screen},
+    {"turn again", draw_turn_screen}, {"one move", one_move}, {"command", command_screen},
+    {"credits round", credits_cycle},
+};
+constexpr const char* TERMINAL_TYPES[] = {"xterm-256color", "screen-256color", "tmux-256color", "linux", "vt100"};
+
+// The mode --terminal-types runs for each type: a line per screen kind, its name, the bytes
+// sent, of them the status requests, and the floor, tab-separated.
+int screen_kinds_run(const char* type) {
+    Bench b;
+    if (!b.open(type)) return 1;
+    std::vector<std::string> lines;
+    b.measure(title_cycle);  // the first round sets the 40 columns up
+    for (const ScreenKind& kind : SCREEN_KINDS) {
+        const Run run = b.measure(kind.draw);
+        lines.push_back(std::string(kind.name) + "\t" + std::to_string(run.bytes) + "\t" +
+                        std::to_string(run.request_bytes) + "\t" + std::to_string(run.shortest.bytes));
+    }
+    close_terminal(b.t);
+    for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+    return 0;
+}
+
+std::string with_commas(long n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// Every screen kind on every terminal type, each type in a run of its own: sent bytes, the
+// type's floor and sent / floor, as a Markdown table; over 1.3x marked.
+int terminal_types_table(const char* self) {
+    struct Figures {
+        long sent = -1, requests = 0, floor = 0;
+    };
+    std::map<std::string, std::map<std::string, Figures>> table;  // kind, type
+    for (const char* type : TERMINAL_TYPES) {
+        std::fprintf(stderr, "kronobal_bench: %s...\n", type);
+        const std::string command = std::string(self) + " --screen-kinds " + type;
+        FILE* run = popen(command.c_str(), "r");
+        if (run == nullptr) return 1;
+        char line[256];
+        while (std::fgets(line, sizeof line, run) != nullptr) {
+            char name[64];
+            Figures f;
+            if (std::sscanf(line, "%63[^\t]\t%ld\t%ld\t%ld", name, &f.sent, &f.requests, &f.floor) == 4)
+                table[name][type] = f;
+        }
+        if (pclose(run) != 0) std::fprintf(stderr, "kronobal_bench: the run on %s failed\n", type);
+    }
+    std::printf(
+        "sent bytes / the type's floor = sent / floor (status requests, where any, among the bytes sent; "
+        "over 1.3x in bold)\n\n| screen |");
+    for (const char* type : TERMINAL_TYPES) std::printf(" %s |", type);
+    std::printf("\n|---|");
+    for ([[maybe_unused]] const char* type : TERMINAL_TYPES) std::printf("---|");
+    std::printf("\n");
+    for (const ScreenKind& kind : SCREEN_KINDS) {
+        std::printf("| %s |", kind.name);
+        for (const char* type : TERMINAL_TYPES) {
+            const Figures f = table[kind.name][type];
+            if (f.sent < 0 || f.floor <= 0) {
+                std::printf(" - |");
+                continue;
+            }
+            const double ratio = static_cast<double>(f.sent) / f.floor;
+            const bool over = ratio > 1.3;
+            std::printf(" %s / %s = %s%.2fx%s", with_commas(f.sent).c_str(), with_commas(f.floor).c_str(),
+                        over ? "**" : "", ratio, over ? "**" : "");
+            if (f.requests > 0) std::printf(" (%s requests)", with_commas(f.requests).c_str());
+            std::printf(" |");
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
     if (argc == 3 && std::strcmp(argv[1], "--syscall-run") == 0) return syscall_run(std::atoi(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--screen-kinds") == 0) return screen_kinds_run(argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "--terminal-types") == 0) return terminal_types_table(argv[0]);
     const char* game = argc == 3 && std::strcmp(argv[1], "--game") == 0 ? argv[2] : nullptr;
 
-    // KRONOBAL_BENCH_TERM draws the screens on another terminal type, for their bytes only
-    // (the floor stays xterm's).
-    const char* other_type = std::getenv("KRONOBAL_BENCH_TERM");
-    Terminal t;
-    if (other_type != nullptr && other_type[0] != 0) t.type = other_type;
-    if (!open_terminal(t)) return 1;
-    const terminal::Glyphs glyphs = terminal::glyphs_for_locale();
-    const terminal::ColorSupport colors = terminal::start_colors();
-    refresh();
-    terminal::Painter painter(colors, 0, glyphs, terminal::terminfo_codes(fileno(t.out)), fileno(t.out));
-    terminal::CursesDisplay display(painter, fileno(t.out), fileno(t.in));
-    terminal::TerminalHost terminal_host(display, fileno(t.in));
-    MeasuringHost host(terminal_host, glyphs);
-    pc::power_on(host);
+    Bench b;
+    if (!b.open(bench_type())) return 1;
+    Terminal& t = b.t;
     std::printf("terminal: 80x25 pseudo-terminal, %s, UTF-8\n", t.type);
 
-    typist_fd = t.listener.master;
-    measure(t.listener, host, title_cycle);  // the first round sets the 40 columns up
-    const Run title = measure(t.listener, host, title_cycle);
+    b.measure(title_cycle);  // the first round sets the 40 columns up
+    const Run title = b.measure(title_cycle);
     print_run("one round of the title's flying letters, 40 columns", title);
     print_per_second(title);
-    print_run("the intro, to its wait for a key", measure(t.listener, host, intro));
-    print_run("first turn screen after the intro", measure(t.listener, host, first_turn_screen));
-    print_run("the same turn screen again, over the last", measure(t.listener, host, draw_turn_screen));
-    print_run("one move (s)", measure(t.listener, host, one_move));
-    print_run("a command screen (c)", measure(t.listener, host, command_screen));
+    print_run("the intro, to its wait for a key", b.measure(intro));
+    print_run("first turn screen after the intro", b.measure(first_turn_screen));
+    print_run("the same turn screen again, over the last", b.measure(draw_turn_screen));
+    print_run("one move (s)", b.measure(one_move));
+    print_run("a command screen (c)", b.measure(command_screen));
 
     if (t.type != std::string_view("xterm-256color")) {
         close_terminal(t);
