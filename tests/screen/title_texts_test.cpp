@@ -13,8 +13,6 @@
 namespace {
 
 using namespace kronobal;
-using harness::screen_lines;
-using harness::visible_width;
 
 struct Shape {
     const char* name;
@@ -43,17 +41,12 @@ TEST(TitleTexts, KeepTheirLineCountsBreaksLengthsAndWidth) {
             SCOPED_TRACE(std::string(pc::edition_code(e)) + " " + s.name);
             const std::string text = s.text[e];
             ASSERT_FALSE(text.empty());
-            EXPECT_EQ(text.front() == '\n', s.opens_with_break);
-            EXPECT_EQ(text.back() == '\n', s.closes_with_break);
             EXPECT_GE(text.size(), s.min_length);
             EXPECT_LE(text.size(), s.max_length);
-            const std::vector<std::string> lines = screen_lines(s.opens_with_break ? text.substr(1) : text);
-            EXPECT_EQ(static_cast<int>(lines.size()), s.lines);
-            for (const std::string& line : lines) {
-                EXPECT_LE(visible_width(line), 78) << line;
-                // A line that leaves the highlight on would colour the start of the next one.
-                EXPECT_EQ(std::count(line.begin(), line.end(), '~') % 2, 0) << line;
-            }
+            const std::vector<std::string> lines =
+                harness::expect_screen_shape(text, s.opens_with_break, s.closes_with_break, s.lines);
+            // A line that leaves the highlight on would colour the start of the next one.
+            for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), '~') % 2, 0) << line;
             if (s.flies) {
                 EXPECT_EQ(text.find('~'), std::string::npos) << "the mark would fly as a letter";
             }

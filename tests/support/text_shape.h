@@ -1,6 +1,8 @@
 // The shape of a game text on the screen, for the tests that keep every text within it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,19 @@ inline int visible_width(const std::string& line) {
     int width = 0;
     for (char c : line) width += c != '~';
     return width;
+}
+
+// Expects `text` to open and close with a line break or not, as said, and to put `lines`
+// lines on the screen (an opening break not counted), none wider than 78 cells, within a
+// frame's border. Returns those lines.
+inline std::vector<std::string> expect_screen_shape(const std::string& text, bool opens_with_break,
+                                                    bool closes_with_break, int lines) {
+    EXPECT_EQ(!text.empty() && text.front() == '\n', opens_with_break);
+    EXPECT_EQ(!text.empty() && text.back() == '\n', closes_with_break);
+    std::vector<std::string> shown = screen_lines(opens_with_break && !text.empty() ? text.substr(1) : text);
+    EXPECT_EQ(static_cast<int>(shown.size()), lines);
+    for (const std::string& line : shown) EXPECT_LE(visible_width(line), 78) << line;
+    return shown;
 }
 
 }  // namespace harness

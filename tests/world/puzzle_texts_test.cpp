@@ -86,11 +86,7 @@ TEST(PuzzleTexts, KeepTheirLineCountsBreaksAndWidth) {
             SCOPED_TRACE(std::string(pc::edition_code(e)) + " " + s.name);
             const std::string text = s.text[e];
             ASSERT_FALSE(text.empty());
-            EXPECT_EQ(text.front() == '\n', s.opens_with_break);
-            EXPECT_EQ(text.back() == '\n', s.closes_with_break);
-            const std::vector<std::string> lines = lines_of(s, e);
-            EXPECT_EQ(static_cast<int>(lines.size()), s.lines);
-            for (const std::string& line : lines) EXPECT_LE(harness::visible_width(line), 78) << line;
+            harness::expect_screen_shape(text, s.opens_with_break, s.closes_with_break, s.lines);
             int marks = 0;
             for (const char c : text) marks += c == '~';
             EXPECT_EQ(marks % 2, 0) << "the highlight would stay on after the text";
